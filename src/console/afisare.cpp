@@ -1,0 +1,37 @@
+#include <iostream>
+
+#include "../game/game.h"
+#include "console.h"
+
+/*
+ * AFISARE: the board as nine lines of grid and an empty line. The grid is
+ * bright red, the cells and the blanks around them light grey. The two lines
+ * between the rows differ: "_  | _ |  _" after the first, "_  |  _|  _"
+ * after the second. The attribute is left at bright red.
+ */
+void AFISARE() {
+  ATRIBUT(color, 0x0C);
+  std::cout << "   |   |   \n";
+  for (int i = 0; i < 3; i++) {
+    ATRIBUT(color, 0x07);
+    std::cout << " " << M[i][0];
+    ATRIBUT(color, 0x0C);
+    std::cout << " | ";
+    ATRIBUT(color, 0x07);
+    std::cout << M[i][1];
+    ATRIBUT(color, 0x0C);
+    std::cout << " | ";
+    ATRIBUT(color, 0x07);
+    std::cout << M[i][2] << " \n";
+    ATRIBUT(color, 0x0C);
+    if (i == 0) {
+      std::cout << "_  | _ |  _\n"
+                << "   |   |   \n";
+    } else if (i == 1) {
+      std::cout << "_  |  _|  _\n"
+                << "   |   |   \n";
+    } else {
+      std::cout << "   |   |   \n" << '\n';
+    }
+  }
+}

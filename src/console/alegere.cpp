@@ -1,0 +1,38 @@
+#include <iostream>
+
+#include "../game/game.h"
+#include "console.h"
+
+/*
+ * ALEGERE: player 1 chooses a symbol. X or x gives X, O, o or the digit 0
+ * gives O; player 2 gets the other. Anything else is refused and asked for
+ * again below an empty line; characters typed together are taken one per
+ * attempt. The end of input ends the program, the game unfinished.
+ *
+ * Every attempt starts with an empty line. What is written reaches the
+ * player when the symbol is read, so no flush of its own is needed here.
+ */
+void ALEGERE() {
+  for (;;) {
+    std::cout << '\n';
+    ATRIBUT(color, 0x04);
+    std::cout << "JUCATOR 1 ALEGE-TI CARACTERUL ";
+    if (!CITIRE_CARACTER(p1)) {
+      SFARSIT(1);
+    }
+    if (p1 == 'X' || p1 == 'x') {
+      std::cout << '\n' << "JUCATOR 2 este O" << '\n';
+      p1 = 'X';
+      p2 = 'O';
+      return;
+    }
+    if (p1 == 'O' || p1 == 'o' || p1 == '0') {
+      std::cout << '\n' << "JUCATOR 2 este X" << '\n';
+      p2 = 'X';
+      p1 = 'O';
+      return;
+    }
+    ATRIBUT(color, 0x65);
+    std::cout << "POTI FOLOSI DOAR X SI O" << '\n';
+  }
+}

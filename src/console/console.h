@@ -1,0 +1,61 @@
+// The console: colours and screen operations of the platform, the reading of
+// the players' entries, the drawing of the board and the player prompts.
+//
+// The platform part (colours, window, restore, the end of the program) has
+// one implementation per platform, chosen by the build; everything else is
+// common to all platforms and writes through std::cout.
+#pragma once
+
+// ---- Platform part ----------------------------------------------------------
+
+// The console output, obtained once before main runs.
+using Consola = void *;
+extern Consola color;
+
+// From now on every character written to standard output is shown in the
+// attribute a: low nibble foreground, high nibble background, with the bits
+// blue 1, green 2, red 4 and intensity 8.
+void ATRIBUT(Consola h, unsigned char a);
+
+// Paints the whole window light grey with dark green text (the window
+// colours). The first console operation of a run.
+void CULORI_FEREASTRA();
+
+// Clears the whole window in the window colours and puts the cursor at the
+// top left; writing goes on in the current attribute.
+void STERGERE();
+
+// Gives the terminal back as it was found. Harmless when called again.
+void RESTAURARE();
+
+// Ends the program with the given status: writes out what is pending,
+// restores the terminal and exits.
+[[noreturn]] void SFARSIT(int status);
+
+// ---- Reading entries (common) ---------------------------------------------
+
+// Reads the next non-blank character into ch. False at the end of input.
+bool CITIRE_CARACTER(char &ch);
+
+// Reads the next blank-separated decimal integer (optional sign) into n.
+// An entry that is not a number gives 0 and one that does not fit gives
+// the largest or smallest int; in both cases the rest of the entry, up to
+// the next blank, is dropped. False at the end of input, before any entry.
+bool CITIRE_NUMAR(int &n);
+
+// ---- Board and prompts (common) -----------------------------------------------
+
+// The last position entered and the row and column it names.
+extern int x;
+extern int r;
+extern int c;
+
+// Draws the board as a grid of nine lines and an empty line.
+void AFISARE();
+
+// Player 1 chooses X or O; sets p1 and p2.
+void ALEGERE();
+
+// The mover enters the position of a free cell; its symbol is placed there
+// and the move is counted.
+void PLASARE();

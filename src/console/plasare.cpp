@@ -1,0 +1,44 @@
+#include <iostream>
+
+#include "../game/game.h"
+#include "console.h"
+
+int x = 0;
+int r = 0;
+int c = 0;
+
+/*
+ * PLASARE: the mover (player 1 when pas is even) enters a position 1 to 9,
+ * numbered in reading order. A position that does not exist, or whose cell
+ * is taken, is refused and the same player is asked again; the board is not
+ * drawn again. An accepted position receives the mover's symbol and the
+ * move is counted. The end of input ends the program, the game unfinished.
+ */
+void PLASARE() {
+  for (;;) {
+    ATRIBUT(color, 0x0B);
+    if (pas % 2 == 0) {
+      std::cout << "JUCATOR 1 INTRODU POZITIA=";
+    } else {
+      std::cout << "JUCATOR 2 INTRODU POZITIA=";
+    }
+    if (!CITIRE_NUMAR(x)) {
+      SFARSIT(1);
+    }
+    if (x < 1 || x > 9) {
+      ATRIBUT(color, 0x0C);
+      std::cout << "ACEASTA CASUTA NU EXISTA!" << '\n';
+      continue;
+    }
+    r = (x - 1) / 3;
+    c = (x - 1) % 3;
+    if (M[r][c] == 'X' || M[r][c] == 'O') {
+      ATRIBUT(color, 0x0C);
+      std::cout << "CASUTA ESTE DEJA OCUPATA" << '\n';
+      continue;
+    }
+    M[r][c] = pas % 2 == 0 ? p1 : p2;
+    pas++;
+    return;
+  }
+}

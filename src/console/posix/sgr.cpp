@@ -1,0 +1,38 @@
+#include "sgr.h"
+
+namespace {
+
+// The console numbers colours blue 1, green 2, red 4; the terminal numbers
+// them red 1, green 2, blue 4: the outer bits change places.
+int ansi(int culoare) {
+  return ((culoare & 1) << 2) | (culoare & 2) | ((culoare & 4) >> 2);
+}
+
+std::size_t numar(int n, char *out) {
+  std::size_t len = 0;
+  if (n >= 100) {
+    out[len++] = static_cast<char>('0' + n / 100);
+  }
+  out[len++] = static_cast<char>('0' + n / 10 % 10);
+  out[len++] = static_cast<char>('0' + n % 10);
+  return len;
+}
+
+} // namespace
+
+/*
+ * sgr: ESC [ fg ; bg m, with the foreground 30-37 (90-97 when intense) and
+ * the background 40-47 (100-107 when intense).
+ */
+std::size_t sgr(unsigned char a, char *out) {
+  const int fg = (a & 0x08) != 0 ? 90 : 30;
+  const int bg = (a & 0x80) != 0 ? 100 : 40;
+  std::size_t len = 0;
+  out[len++] = '\x1b';
+  out[len++] = '[';
+  len += numar(fg + ansi(a & 0x07), out + len);
+  out[len++] = ';';
+  len += numar(bg + ansi((a >> 4) & 0x07), out + len);
+  out[len++] = 'm';
+  return len;
+}

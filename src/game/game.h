@@ -1,0 +1,36 @@
+// The game: its state, the line test, the flow of one game, the welcome
+// banner and the loop that offers game after game.
+//
+// Everything here is file-scope state shared directly by free functions that
+// take no arguments; only VERIFICARE returns a value that is used.
+#pragma once
+
+// The board, row-major. A free cell holds its own position digit '1'..'9'
+// (3 * row + column + 1), a taken cell the capital letter X or O.
+extern char M[3][3];
+
+// Moves made in the current game, 0 to 9. Player 1 moves when it is even.
+extern int pas;
+
+// The players' symbols: 'X' and 'O' in some order once player 1 has chosen,
+// 0 before the first choice. Chosen anew at the start of every game.
+extern char p1;
+extern char p2;
+
+// The replay flag: game after game is played while it holds 1.
+extern int joc;
+
+// Returns 1 when a row, column or diagonal holds three equal cells, else 0.
+int VERIFICARE();
+
+// Puts the digits 1 to 9 back on the board and the move counter to 0.
+void RESETARE();
+
+// Plays one whole game: symbol choice, moves, final board, outcome.
+void JOC();
+
+// Writes the welcome banner.
+void BUN_VENIT();
+
+// Plays game after game for as long as the players answer 1.
+void RELUARE();

@@ -1,0 +1,35 @@
+#include <iostream>
+
+#include "../console/console.h"
+#include "game.h"
+
+/*
+ * JOC: one whole game. Player 1 chooses a symbol, then the board is drawn
+ * before every move until a line is complete or all nine cells are taken.
+ * The final board is drawn once more and the outcome announced: the winner
+ * is the player who made the last move, read off the parity of pas (player 1
+ * moves when it is even, so after a move of player 1 it is odd). A line
+ * completed by the ninth move is player 1's win like any other.
+ */
+void JOC() {
+  ALEGERE();
+  while (pas <= 8 && VERIFICARE() == 0) {
+    AFISARE();
+    PLASARE();
+  }
+  AFISARE();
+  if (VERIFICARE() == 1) {
+    ATRIBUT(color, 0x0A);
+    if (pas % 2 == 0) {
+      std::cout << "CASTIGATORUL ESTE JUCATORUL 2";
+    } else {
+      std::cout << "CASTIGATORUL ESTE JUCATORUL 1";
+    }
+    std::cout << '\n';
+    ATRIBUT(color, 0x07);
+  } else {
+    ATRIBUT(color, 0x06);
+    std::cout << "ESTE EGALITATE" << '\n';
+    ATRIBUT(color, 0x07);
+  }
+}

@@ -1,0 +1,29 @@
+// Markers: {0C} for an attribute, {color 72} for the window colours,
+// {cls} for a clear.
+#include <cstdio>
+#include <iostream>
+
+#include "console/console.h"
+#include "fake_console.h"
+
+Consola color = nullptr;
+
+void ATRIBUT(Consola /*h*/, unsigned char a) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "{%02X}", a);
+  std::cout << buf;
+}
+
+void CULORI_FEREASTRA() {
+  std::cout << "{color 72}";
+}
+
+void STERGERE() {
+  std::cout << "{cls}";
+}
+
+void RESTAURARE() {}
+
+void SFARSIT(int status) {
+  throw Sfarsit{status};
+}
