@@ -34,10 +34,10 @@ struct Rezultat {
 
 // Runs the program with standard input from `intrare`; standard error is
 // dropped (an emulator may keep it open long after the program ends).
-Rezultat rulare(const std::string &intrare) {
+Rezultat rulare(const std::string &intrare, const std::string &nume) {
   const char *bin = std::getenv("XSIO_BIN");
   const char *runner = std::getenv("XSIO_RUNNER");
-  std::string iesire = ::testing::TempDir() + "xsio_session_out";
+  std::string iesire = ::testing::TempDir() + "xsio_" + nume + "_" + std::to_string(getpid());
   std::vector<std::string> argv;
   if (runner != nullptr && *runner != '\0') {
     argv.emplace_back(runner);
@@ -64,6 +64,7 @@ Rezultat rulare(const std::string &intrare) {
   int st = 0;
   waitpid(pid, &st, 0);
   std::string out = citire(iesire);
+  unlink(iesire.c_str());
   const char *fold = std::getenv("XSIO_FOLD_CRLF");
   if (fold != nullptr && std::string(fold) == "1") {
     std::string f;
@@ -86,7 +87,7 @@ class Sesiuni : public ::testing::TestWithParam<Sesiune> {};
 
 TEST_P(Sesiuni, WritesExactlyTheExpectedBytesAndStatus) {
   const std::string baza = std::string(XSIO_SESSIONS) + "/" + GetParam().nume;
-  const Rezultat r = rulare(baza + ".in");
+  const Rezultat r = rulare(baza + ".in", GetParam().nume);
   EXPECT_EQ(r.status, GetParam().status);
   EXPECT_EQ(r.iesire, citire(baza + ".out"));
 }
