@@ -1,0 +1,108 @@
+#include "rulare.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+extern char **environ;
+
+std::string citire(const std::string &cale) {
+  std::ifstream f(cale, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string fisier_temporar(const std::string &nume, const std::string &s) {
+  const std::string cale = ::testing::TempDir() + "xsio_" + std::to_string(getpid()) + "_" + nume;
+  std::ofstream(cale, std::ios::binary) << s;
+  return cale;
+}
+
+namespace {
+
+std::string fara_cr(const std::string &s) {
+  std::string f;
+  f.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); i++) {
+    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) {
+      f += s[i];
+    }
+  }
+  return f;
+}
+
+} // namespace
+
+Rezultat rulare(const std::string &intrare, Iesire iesire) {
+  const char *bin = std::getenv("XSIO_BIN");
+  const char *runner = std::getenv("XSIO_RUNNER");
+  std::vector<std::string> argv;
+  if (runner != nullptr && *runner != '\0') {
+    argv.emplace_back(runner);
+  }
+  argv.emplace_back(bin != nullptr ? bin : XSIO_DEFAULT_BIN);
+  std::vector<char *> args;
+  for (auto &a : argv) {
+    args.push_back(a.data());
+  }
+  args.push_back(nullptr);
+
+  static int rulari = 0;
+  const std::string iesire_cale = fisier_temporar("iesire" + std::to_string(++rulari), "");
+  int teava[2] = {-1, -1};
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, intrare.c_str(), O_RDONLY, 0);
+  switch (iesire) {
+  case Iesire::fisier:
+    posix_spawn_file_actions_addopen(&fa, 1, iesire_cale.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    break;
+  case Iesire::inchisa:
+    posix_spawn_file_actions_addclose(&fa, 1);
+    break;
+  case Iesire::teava:
+    if (pipe(teava) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return {"", -1, 0};
+    }
+    close(teava[0]);
+    posix_spawn_file_actions_adddup2(&fa, teava[1], 1);
+    break;
+  }
+  // Standard error is dropped: an emulator may keep it open after the end.
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int err = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (teava[1] >= 0) {
+    close(teava[1]);
+  }
+  if (err != 0) {
+    ADD_FAILURE() << "cannot start " << args[0];
+    return {"", -1, 0};
+  }
+  int st = 0;
+  struct rusage ru {};
+  wait4(pid, &st, 0, &ru);
+  Rezultat r{"", WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), ru.ru_maxrss};
+  if (iesire == Iesire::fisier) {
+    r.iesire = citire(iesire_cale);
+    unlink(iesire_cale.c_str());
+    const char *fold = std::getenv("XSIO_FOLD_CRLF");
+    if (fold != nullptr && std::string(fold) == "1") {
+      r.iesire = fara_cr(r.iesire);
+    }
+  }
+  return r;
+}

@@ -1,0 +1,28 @@
+// Runs the built program with standard input from a file and standard
+// output to a file, as a script would.
+//
+// XSIO_BIN names the program; XSIO_RUNNER, when set, is a program that runs
+// it (an emulator), and XSIO_FOLD_CRLF=1 folds CR LF line ends to LF.
+#pragma once
+
+#include <string>
+
+struct Rezultat {
+  std::string iesire; // all the program wrote
+  int status;         // exit status, or 128 + the signal that ended it
+  long rss_kb;        // peak resident memory
+};
+
+enum class Iesire {
+  fisier,  // standard output is a file
+  inchisa, // standard output is closed
+  teava,   // a pipe whose reader has gone
+};
+
+Rezultat rulare(const std::string &intrare, Iesire iesire = Iesire::fisier);
+
+// Writes s to a new file in the test's temporary folder and returns its path.
+std::string fisier_temporar(const std::string &nume, const std::string &s);
+
+// The whole contents of a file.
+std::string citire(const std::string &cale);
