@@ -90,8 +90,7 @@ TEST(Ostil, RandomBytesNeverCrashOrHang) {
 }
 
 TEST(IesireMoarta, ClosedOutputEndsTheProgramAtOnce) {
-  const Rezultat r = rulare(fisier_temporar("inchisa", std::string(200'000, 'z')),
-                            Iesire::inchisa);
+  const Rezultat r = rulare(fisier_temporar("inchisa", std::string(200'000, 'z')), Iesire::inchisa);
   EXPECT_EQ(r.status, 1);
 }
 

@@ -26,10 +26,10 @@ TEST_P(Sesiuni, WritesExactlyTheExpectedBytesAndStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Pipes, Sesiuni,
     ::testing::Values(Sesiune{"castiga_jucatorul_1", 0}, Sesiune{"castiga_jucatorul_2", 0},
-                      Sesiune{"egalitate", 0}, Sesiune{"a_noua_mutare", 0},
-                      Sesiune{"reluare", 0}, Sesiune{"refuzuri", 0},
-                      Sesiune{"totul_pe_un_rand", 0}, Sesiune{"sfarsit_la_simbol", 1},
-                      Sesiune{"sfarsit_la_mutare", 1}, Sesiune{"sfarsit_la_reluare", 0}),
+                      Sesiune{"egalitate", 0}, Sesiune{"a_noua_mutare", 0}, Sesiune{"reluare", 0},
+                      Sesiune{"refuzuri", 0}, Sesiune{"totul_pe_un_rand", 0},
+                      Sesiune{"sfarsit_la_simbol", 1}, Sesiune{"sfarsit_la_mutare", 1},
+                      Sesiune{"sfarsit_la_reluare", 0}),
     [](const ::testing::TestParamInfo<Sesiune> &i) { return std::string(i.param.nume); });
 
 } // namespace

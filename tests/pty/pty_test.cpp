@@ -145,7 +145,7 @@ TEST(Pty, EndOfInputAtAMoveEndsWithStatusOneAndGivesTheTerminalBack) {
 struct Semnal {
   const char *nume;
   int semnal;
-  bool la_mutare; // at a move prompt, else at the symbol prompt
+  bool la_mutare;       // at a move prompt, else at the symbol prompt
   bool de_la_tastatura; // typed as the terminal's interrupt key
 };
 

@@ -1,0 +1,124 @@
+// The console on Windows: attributes go to the console through its own
+// calls, and the window colours and the clearing are done by the console
+// itself. The attributes the user had are given back at every end.
+// When output is not a console the calls fail harmlessly and only the
+// plain texts are written.
+#include <cstdlib>
+#include <iostream>
+
+#include <windows.h>
+
+#include "../console.h"
+
+namespace {
+
+// The window colours: dark green on light grey.
+const WORD fereastra = 0x72;
+
+// Whether standard output is a console, and the attribute it had at start.
+bool consola = false;
+WORD la_pornire = 0x07;
+
+// Set while the window shows the game's colours, not yet given back.
+volatile LONG activ = 0;
+
+/*
+ * Paints every cell of the window's buffer in attribute a, and blanks it
+ * too when asked; the cursor goes to the top left when blanking.
+ */
+void umplere(WORD a, bool golire) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(color, &info) == 0) {
+    return; // not a console: nothing to paint
+  }
+  const DWORD celule = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  const COORD sus = {0, 0};
+  DWORD scrise = 0;
+  if (golire) {
+    FillConsoleOutputCharacterA(color, ' ', celule, sus, &scrise);
+  }
+  FillConsoleOutputAttribute(color, a, celule, sus, &scrise);
+  if (golire) {
+    SetConsoleCursorPosition(color, sus);
+  }
+}
+
+/* Gives the window back its attributes; once only. */
+void redare() {
+  if (InterlockedExchange(&activ, 0) != 0) {
+    umplere(la_pornire, false);
+    SetConsoleTextAttribute(color, la_pornire);
+  }
+}
+
+/*
+ * On Ctrl-C, Ctrl-Break or the window closing: the console gets its
+ * attributes back, and the default handling then ends the program.
+ */
+BOOL WINAPI la_ctrl(DWORD /*tip*/) {
+  redare();
+  return FALSE;
+}
+
+/*
+ * Before main: standard output gets a buffer of its own, and the console
+ * handle is taken; when it is a console, its attribute is remembered.
+ */
+Consola pornire() {
+  std::ios::sync_with_stdio(false);
+  HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (h != INVALID_HANDLE_VALUE && h != nullptr && GetConsoleScreenBufferInfo(h, &info) != 0) {
+    consola = true;
+    la_pornire = info.wAttributes;
+  }
+  return h;
+}
+
+} // namespace
+
+Consola color = pornire();
+
+/*
+ * ATRIBUT: text written before the change reaches the console first, so
+ * every piece shows in the attribute it was written in.
+ */
+void ATRIBUT(Consola h, unsigned char a) {
+  if (consola) {
+    std::cout.flush();
+  }
+  SetConsoleTextAttribute(h, a);
+}
+
+/* CULORI_FEREASTRA: the whole window, and the text from now on, in 0x72. */
+void CULORI_FEREASTRA() {
+  if (!consola) {
+    return;
+  }
+  SetConsoleCtrlHandler(la_ctrl, TRUE);
+  activ = 1;
+  umplere(fereastra, false);
+  SetConsoleTextAttribute(color, fereastra);
+}
+
+/* STERGERE: every cell blank in the window colours, the cursor home. */
+void STERGERE() {
+  if (!consola) {
+    return;
+  }
+  std::cout.flush();
+  umplere(fereastra, true);
+}
+
+/* RESTAURARE: pending text is written out, then the attributes given back. */
+void RESTAURARE() {
+  std::cout.flush();
+  if (consola) {
+    redare();
+  }
+}
+
+void SFARSIT(int status) {
+  RESTAURARE();
+  std::exit(status);
+}
