@@ -25,13 +25,11 @@ void AFISARE() {
     std::cout << M[i][2] << " \n";
     ATRIBUT(color, 0x0C);
     if (i == 0) {
-      std::cout << "_  | _ |  _\n"
-                << "   |   |   \n";
+      std::cout << "_  | _ |  _\n   |   |   \n";
     } else if (i == 1) {
-      std::cout << "_  |  _|  _\n"
-                << "   |   |   \n";
+      std::cout << "_  |  _|  _\n   |   |   \n";
     } else {
-      std::cout << "   |   |   \n" << '\n';
+      std::cout << "   |   |   \n\n";
     }
   }
 }

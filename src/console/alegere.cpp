@@ -21,18 +21,18 @@ void ALEGERE() {
       SFARSIT(1);
     }
     if (p1 == 'X' || p1 == 'x') {
-      std::cout << '\n' << "JUCATOR 2 este O" << '\n';
+      std::cout << "\nJUCATOR 2 este O\n";
       p1 = 'X';
       p2 = 'O';
       return;
     }
     if (p1 == 'O' || p1 == 'o' || p1 == '0') {
-      std::cout << '\n' << "JUCATOR 2 este X" << '\n';
+      std::cout << "\nJUCATOR 2 este X\n";
       p2 = 'X';
       p1 = 'O';
       return;
     }
     ATRIBUT(color, 0x65);
-    std::cout << "POTI FOLOSI DOAR X SI O" << '\n';
+    std::cout << "POTI FOLOSI DOAR X SI O\n";
   }
 }

@@ -27,14 +27,14 @@ void PLASARE() {
     }
     if (x < 1 || x > 9) {
       ATRIBUT(color, 0x0C);
-      std::cout << "ACEASTA CASUTA NU EXISTA!" << '\n';
+      std::cout << "ACEASTA CASUTA NU EXISTA!\n";
       continue;
     }
     r = (x - 1) / 3;
     c = (x - 1) % 3;
     if (M[r][c] == 'X' || M[r][c] == 'O') {
       ATRIBUT(color, 0x0C);
-      std::cout << "CASUTA ESTE DEJA OCUPATA" << '\n';
+      std::cout << "CASUTA ESTE DEJA OCUPATA\n";
       continue;
     }
     M[r][c] = pas % 2 == 0 ? p1 : p2;

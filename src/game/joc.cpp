@@ -21,15 +21,14 @@ void JOC() {
   if (VERIFICARE() == 1) {
     ATRIBUT(color, 0x0A);
     if (pas % 2 == 0) {
-      std::cout << "CASTIGATORUL ESTE JUCATORUL 2";
+      std::cout << "CASTIGATORUL ESTE JUCATORUL 2\n";
     } else {
-      std::cout << "CASTIGATORUL ESTE JUCATORUL 1";
+      std::cout << "CASTIGATORUL ESTE JUCATORUL 1\n";
     }
-    std::cout << '\n';
     ATRIBUT(color, 0x07);
   } else {
     ATRIBUT(color, 0x06);
-    std::cout << "ESTE EGALITATE" << '\n';
+    std::cout << "ESTE EGALITATE\n";
     ATRIBUT(color, 0x07);
   }
 }

@@ -14,7 +14,7 @@ int joc = 1;
 void RELUARE() {
   while (joc == 1) {
     JOC();
-    std::cout << "MAI DORITI SA VA JUCATI? " << '\n' << "[1]DA" << '\n' << "[0]NU" << '\n';
+    std::cout << "MAI DORITI SA VA JUCATI? \n[1]DA\n[0]NU\n";
     if (!CITIRE_NUMAR(joc)) {
       joc = 0;
     }

@@ -86,24 +86,24 @@ struct Terminal {
 };
 
 const std::string prompt_simbol = "\x1b[31;40mJUCATOR 1 ALEGE-TI CARACTERUL ";
-const std::string prompt_mutare = "\x1b[96;40mJUCATOR 1 INTRODU POZITIA=";
+const std::string prompt_mutare = "\x1b[96mJUCATOR 1 INTRODU POZITIA=";
 
 TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
   Terminal t;
   ASSERT_TRUE(t.asteapta(prompt_simbol)) << t.ecran;
   // The alternate screen in the window colours, then the banner.
-  EXPECT_EQ(t.ecran.rfind("\x1b[?1049h\x1b[32;47m\x1b[2J\x1b[H\x1b[35;47m  __  ", 0), 0U);
-  EXPECT_NE(t.ecran.find(" \n\x1b[36;47m   W  E  L  C  O  M  E"), std::string::npos);
-  EXPECT_NE(t.ecran.find("!\n\x1b[35;47m    /\\_\\/\\_\\"), std::string::npos);
+  EXPECT_EQ(t.ecran.rfind("\x1b[?1049h\x1b[32;47m\x1b[2J\x1b[H\x1b[35m  __  ", 0), 0U);
+  EXPECT_NE(t.ecran.find(" \n\x1b[36m   W  E  L  C  O  M  E"), std::string::npos);
+  EXPECT_NE(t.ecran.find("!\n\x1b[35m    /\\_\\/\\_\\"), std::string::npos);
 
   t.scrie("x\n");
   ASSERT_TRUE(t.asteapta(prompt_mutare)) << t.ecran;
-  // The board: grid bright red, cells light grey.
-  EXPECT_NE(t.ecran.find("\x1b[91;40m   |   |   \n\x1b[37;40m 1\x1b[91;40m | \x1b[37;40m2"),
+  // The board: grid bright red, cells light grey; only what changes is sent.
+  EXPECT_NE(t.ecran.find("\x1b[91m   |   |   \n\x1b[37m 1\x1b[91m | \x1b[37m2\x1b[91m | "),
             std::string::npos);
   t.scrie("5\n1\n3\n2\n7\n");
   ASSERT_TRUE(t.asteapta("[0]NU")) << t.ecran;
-  EXPECT_NE(t.ecran.find("\x1b[92;40mCASTIGATORUL ESTE JUCATORUL 1\n\x1b[37;40mMAI DORITI"),
+  EXPECT_NE(t.ecran.find("\x1b[92mCASTIGATORUL ESTE JUCATORUL 1\n\x1b[37mMAI DORITI"),
             std::string::npos);
   const std::size_t dupa = t.ecran.size();
   t.scrie("0\n");
@@ -122,11 +122,13 @@ TEST(Pty, ReplayClearsTheWindowAndShowsNoBannerAgain) {
   t.scrie("o 5 1 3 2 7 1\n");
   ASSERT_TRUE(t.asteapta("[0]NU")) << t.ecran;
   const std::size_t intrebare = t.ecran.find("[0]NU");
-  ASSERT_TRUE(t.asteapta(prompt_simbol, intrebare)) << t.ecran;
+  ASSERT_TRUE(t.asteapta("ALEGE-TI CARACTERUL ", intrebare)) << t.ecran;
   const std::string dupa = t.ecran.substr(intrebare);
   // The cleared window goes on in the announcement's light grey; the next
   // game starts with an empty line and the symbol prompt.
-  EXPECT_NE(dupa.find("\x1b[32;47m\x1b[2J\x1b[H\x1b[37;40m\n" + prompt_simbol), std::string::npos)
+  EXPECT_NE(
+      dupa.find("\x1b[32;47m\x1b[2J\x1b[H\x1b[37;40m\n\x1b[31mJUCATOR 1 ALEGE-TI CARACTERUL "),
+      std::string::npos)
       << dupa;
   EXPECT_EQ(dupa.find("W  E  L  C  O  M  E"), std::string::npos);
 }

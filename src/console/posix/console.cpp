@@ -30,9 +30,11 @@ volatile std::sig_atomic_t activ = 0;
 
 const int semnale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+/* Sends the colours of attribute a, as a change from what the terminal shows. */
 void trimite(unsigned char a) {
   char buf[16];
-  std::cout.write(buf, static_cast<std::streamsize>(sgr(a, buf)));
+  std::cout.write(buf, static_cast<std::streamsize>(sgr(curent, a, buf)));
+  curent = a;
 }
 
 void scriere_iesire() {
@@ -88,7 +90,6 @@ void ATRIBUT(Consola h, unsigned char a) {
   if (h == nullptr || a == curent) {
     return;
   }
-  curent = a;
   trimite(a);
 }
 
@@ -105,7 +106,6 @@ void CULORI_FEREASTRA() {
   std::cout << "\x1b[?1049h";
   trimite(fereastra);
   std::cout << "\x1b[2J\x1b[H";
-  curent = fereastra;
 }
 
 /* STERGERE: the window is erased in its colours, the cursor goes home. */
@@ -113,10 +113,11 @@ void STERGERE() {
   if (!terminal) {
     return;
   }
+  const int scris = curent;
   trimite(fereastra);
   std::cout << "\x1b[2J\x1b[H";
-  if (curent >= 0 && curent != fereastra) {
-    trimite(static_cast<unsigned char>(curent));
+  if (scris >= 0) {
+    trimite(static_cast<unsigned char>(scris));
   }
 }
 

@@ -22,17 +22,27 @@ std::size_t numar(int n, char *out) {
 
 /*
  * sgr: ESC [ fg ; bg m, with the foreground 30-37 (90-97 when intense) and
- * the background 40-47 (100-107 when intense).
+ * the background 40-47 (100-107 when intense); a half that stays as it was
+ * is left out. Nothing is written when nothing changes.
  */
-std::size_t sgr(unsigned char a, char *out) {
-  const int fg = (a & 0x08) != 0 ? 90 : 30;
-  const int bg = (a & 0x80) != 0 ? 100 : 40;
+std::size_t sgr(int de_la, unsigned char a, char *out) {
+  const bool fg_nou = de_la < 0 || (de_la & 0x0F) != (a & 0x0F);
+  const bool bg_nou = de_la < 0 || (de_la & 0xF0) != (a & 0xF0);
+  if (!fg_nou && !bg_nou) {
+    return 0;
+  }
   std::size_t len = 0;
   out[len++] = '\x1b';
   out[len++] = '[';
-  len += numar(fg + ansi(a & 0x07), out + len);
-  out[len++] = ';';
-  len += numar(bg + ansi((a >> 4) & 0x07), out + len);
+  if (fg_nou) {
+    len += numar(((a & 0x08) != 0 ? 90 : 30) + ansi(a & 0x07), out + len);
+  }
+  if (fg_nou && bg_nou) {
+    out[len++] = ';';
+  }
+  if (bg_nou) {
+    len += numar(((a & 0x80) != 0 ? 100 : 40) + ansi((a >> 4) & 0x07), out + len);
+  }
   out[len++] = 'm';
   return len;
 }

@@ -3,8 +3,9 @@
 
 #include <cstddef>
 
-// Writes the SGR escape sequence that selects attribute a (low nibble
-// foreground, high nibble background, bits blue 1, green 2, red 4,
-// intensity 8) into out, which holds at least 16 bytes, and returns its
-// length.
-std::size_t sgr(unsigned char a, char *out);
+// Writes into out (at least 16 bytes) the SGR escape sequence that takes
+// the terminal from attribute `de_la` (-1: unknown) to attribute a, and
+// returns its length: only the half that changes is sent. Attributes have
+// the foreground in the low nibble and the background in the high nibble,
+// with the bits blue 1, green 2, red 4 and intensity 8.
+std::size_t sgr(int de_la, unsigned char a, char *out);
