@@ -26,7 +26,7 @@ void tabla() {
   static const char *const sep[3] = {"_  | _ |  _\n   |   |   \n", "_  |  _|  _\n   |   |   \n",
                                      "   |   |   \n\n"};
   std::cout << "   |   |   \n";
-  for (int i = 0; i < 3; i++) {
+  for (std::size_t i = 0; i < 3; i++) {
     std::cout << ' ' << m[3 * i] << " | " << m[3 * i + 1] << " | " << m[3 * i + 2] << " \n"
               << sep[i];
   }

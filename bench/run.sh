@@ -25,7 +25,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-row() { printf '| %-44s | %14s | %14s | %-18s |\n' "$@"; }
+row() { printf '| %-48s | %18s | %18s | %-22s |\n' "$@"; }
 
 # Seconds for a run with input $2 and output through a pipe; best of three.
 seconds() {
@@ -48,8 +48,8 @@ outcomes=("CASTIGATORUL ESTE JUCATORUL 1" "CASTIGATORUL ESTE JUCATORUL 2" "ESTE 
 prompts=("ALEGE-TI CARACTERUL " "INTRODU POZITIA=" "[0]NU")
 status=0
 
-echo "| measure                                      |           xsio |       baseline | target             |"
-echo "|----------------------------------------------|----------------|----------------|--------------------|"
+row measure xsio baseline "target or expected"
+row "$(printf '%.0s-' {1..48})" "$(printf '%.0s-' {1..18})" "$(printf '%.0s-' {1..18})" "$(printf '%.0s-' {1..22})"
 for kind in all rejects; do
   expected=$("$unelte" games $kind $n 2>&1 >"$work/$kind.in")
   games=$(awk '{ print $1 + $2 + $3 }' <<<"$expected")

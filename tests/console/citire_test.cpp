@@ -53,7 +53,7 @@ TEST(CitireNumarEnd, EndOfInputBeforeAnyEntryIsReported) {
 }
 
 TEST(CitireNumarEnd, AHugeNumberIsOneEntry) {
-  std::string intrare(10'000'000, '9');
+  std::string intrare(10'000'000, '9'); // NOLINT(bugprone-string-constructor): 10 MB on purpose
   intrare += " 3";
   int n = 0;
   std::string rest;

@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-extern char **environ;
-
 std::string citire(const std::string &cale) {
   std::ifstream f(cale, std::ios::binary);
   std::ostringstream s;
@@ -23,7 +21,7 @@ std::string citire(const std::string &cale) {
 }
 
 std::string fisier_temporar(const std::string &nume, const std::string &s) {
-  const std::string cale = ::testing::TempDir() + "xsio_" + std::to_string(getpid()) + "_" + nume;
+  std::string cale = ::testing::TempDir() + "xsio_" + std::to_string(getpid()) + "_" + nume;
   std::ofstream(cale, std::ios::binary) << s;
   return cale;
 }
@@ -52,6 +50,7 @@ Rezultat rulare(const std::string &intrare, Iesire iesire) {
   }
   argv.emplace_back(bin != nullptr ? bin : XSIO_DEFAULT_BIN);
   std::vector<char *> args;
+  args.reserve(argv.size() + 1);
   for (auto &a : argv) {
     args.push_back(a.data());
   }
