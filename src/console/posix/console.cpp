@@ -37,6 +37,10 @@ void trimite(unsigned char a) {
   curent = a;
 }
 
+/*
+ * Leaves the alternate screen with one write of a prepared string, once;
+ * safe in a signal handler.
+ */
 void scriere_iesire() {
   if (activ != 0) {
     activ = 0;
@@ -48,8 +52,9 @@ void scriere_iesire() {
 
 /*
  * On a signal that ends the program: give the terminal back, then die of
- * the same signal (its handler was reset on entry, and the signal is raised
- * again once this handler returns).
+ * the same signal. The handler was reset to the default on entry, so the
+ * signal raised here ends the program, at the latest when this returns.
+ * Only async-signal-safe calls: write and raise.
  */
 void la_semnal(int sig) {
   scriere_iesire();
