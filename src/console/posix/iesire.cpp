@@ -1,0 +1,270 @@
+// What the game writes, on its way to the terminal.
+//
+// The game sets attributes and writes text; this filter turns attributes
+// into colour sequences just before the text they colour, and keeps the
+// window's own colours wherever no text is: a line end is sent in the
+// window's background, since a line that scrolls into the window is
+// erased in the background current at that moment, and the terminal
+// waits for input in the window colours, since it echoes what the player
+// types, Enter included, in the colours current then.
+//
+// It also keeps a record of the window's text since it was last cleared,
+// attributes and the player's echoed entries included, so the window can
+// be shown again after the program was stopped.
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include <unistd.h>
+
+#include "sgr.h"
+#include "terminal.h"
+
+namespace {
+
+// ---- Sending -------------------------------------------------------------------
+
+// Bytes waiting to be written: text goes out when input is needed.
+char tampon[8192];
+std::size_t plin = 0;
+bool esuat = false;
+
+// The attribute the game wants its text in, and the one the terminal
+// shows now; -1 before the first.
+int dorit = -1;
+int aratat = -1;
+
+/* Writes out the pending bytes; on failure they are dropped for good. */
+bool scriere() {
+  std::size_t scris = 0;
+  while (scris < plin && !esuat) {
+    const ssize_t n = write(STDOUT_FILENO, tampon + scris, plin - scris);
+    if (n > 0) {
+      scris += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      esuat = true;
+    }
+  }
+  plin = 0;
+  return !esuat;
+}
+
+void bytes(const char *s, std::size_t n) {
+  while (n > 0) {
+    if (plin == sizeof tampon) {
+      scriere();
+    }
+    std::size_t bucata = sizeof tampon - plin;
+    if (bucata > n) {
+      bucata = n;
+    }
+    std::memcpy(tampon + plin, s, bucata);
+    plin += bucata;
+    s += bucata;
+    n -= bucata;
+  }
+}
+
+void comanda(const char *s) {
+  bytes(s, std::strlen(s));
+}
+
+/* The terminal shows attribute a from now on. */
+void schimbare(unsigned char a) {
+  if (!culori) {
+    return;
+  }
+  char buf[16];
+  bytes(buf, sgr(aratat, a, buf));
+  aratat = a;
+}
+
+/*
+ * One character in the attribute wanted. A line end needs only the
+ * window's background: the line it may scroll in takes that colour.
+ */
+void caracter(char ch) {
+  if (ch == '\n') {
+    if (aratat < 0 || (aratat & 0xF0) != (FEREASTRA & 0xF0)) {
+      schimbare(static_cast<unsigned char>(aratat < 0 ? FEREASTRA
+                                                      : (aratat & 0x0F) | (FEREASTRA & 0xF0)));
+    }
+  } else if (dorit >= 0 && dorit != aratat) {
+    schimbare(static_cast<unsigned char>(dorit));
+  }
+  if (plin == sizeof tampon) {
+    scriere();
+  }
+  tampon[plin++] = ch;
+}
+
+// ---- The record of the window ------------------------------------------------
+
+// Text since the window was last cleared. An attribute is kept as the byte
+// MARCA followed by its value; every other byte is text.
+const char MARCA = '\x01';
+char jurnal[16384];
+std::size_t lungime = 0;
+int atribut_jurnal = -1; // the attribute of the last text kept
+bool reluare_in_curs = false;
+
+/*
+ * Makes room for n more bytes: when the record is full, its older half is
+ * dropped, up to a line end, and the attribute in force there is kept.
+ */
+void loc(std::size_t n) {
+  if (lungime + n <= sizeof jurnal) {
+    return;
+  }
+  int a = -1;
+  std::size_t i = 0;
+  bool la_capat = false;
+  while (i < lungime && !la_capat) {
+    if (jurnal[i] == MARCA && i + 1 < lungime) {
+      a = static_cast<unsigned char>(jurnal[i + 1]);
+      i += 2;
+    } else {
+      la_capat = i >= sizeof jurnal / 2 && jurnal[i] == '\n';
+      i++;
+    }
+  }
+  std::size_t inceput = 0;
+  if (a >= 0) {
+    jurnal[0] = MARCA;
+    jurnal[1] = static_cast<char>(a);
+    inceput = 2;
+  }
+  std::memmove(jurnal + inceput, jurnal + i, lungime - i);
+  lungime = inceput + (lungime - i);
+  if (lungime + n > sizeof jurnal) {
+    lungime = 0; // one piece larger than the record: only the newest text stays
+    atribut_jurnal = -1;
+  }
+}
+
+void pastrare(int a, const char *s, std::size_t n) {
+  if (reluare_in_curs) {
+    return;
+  }
+  if (n > sizeof jurnal / 4) {
+    s += n - sizeof jurnal / 4;
+    n = sizeof jurnal / 4;
+  }
+  loc(n + 2);
+  if (a >= 0 && a != atribut_jurnal) {
+    jurnal[lungime++] = MARCA;
+    jurnal[lungime++] = static_cast<char>(a);
+    atribut_jurnal = a;
+  }
+  std::memcpy(jurnal + lungime, s, n);
+  lungime += n;
+}
+
+/* Shows the record again, through the filter as when it was first written. */
+void redare_jurnal() {
+  const int inainte = dorit;
+  reluare_in_curs = true;
+  for (std::size_t i = 0; i < lungime; i++) {
+    if (jurnal[i] == MARCA && i + 1 < lungime) {
+      dorit = static_cast<unsigned char>(jurnal[++i]);
+    } else {
+      caracter(jurnal[i]);
+    }
+  }
+  reluare_in_curs = false;
+  dorit = inainte;
+}
+
+// ---- The stream ------------------------------------------------------------------
+
+/* The game's output stream writes through here, one piece at a time. */
+struct Filtru : std::streambuf {
+  int_type overflow(int_type ch) override {
+    if (traits_type::eq_int_type(ch, traits_type::eof())) {
+      return traits_type::not_eof(ch);
+    }
+    const char c = traits_type::to_char_type(ch);
+    pastrare(dorit, &c, 1);
+    caracter(c);
+    return esuat ? traits_type::eof() : ch;
+  }
+  std::streamsize xsputn(const char *s, std::streamsize n) override {
+    pastrare(dorit, s, static_cast<std::size_t>(n));
+    for (std::streamsize i = 0; i < n; i++) {
+      caracter(s[i]);
+    }
+    return esuat ? 0 : n;
+  }
+  int sync() override {
+    return golire(true) ? 0 : -1;
+  }
+};
+
+} // namespace
+
+/* Declared in intrare.cpp: the reader of the game's input stream. */
+std::streambuf *cititor();
+
+void instalare_filtre() {
+  static Filtru filtru;
+  std::cout.rdbuf(&filtru);
+  std::cin.rdbuf(cititor());
+}
+
+void atribut_dorit(unsigned char a) {
+  dorit = a;
+}
+
+void fereastra_noua(bool ecran_nou) {
+  if (ecran_nou) {
+    comanda("\x1b[?1049h");
+    aratat = -1;
+  }
+  schimbare(FEREASTRA);
+  comanda("\x1b[2J\x1b[H");
+  lungime = 0;
+  atribut_jurnal = -1;
+}
+
+bool golire(bool asteptare) {
+  revenire();
+  if (asteptare && aratat != FEREASTRA) {
+    schimbare(FEREASTRA);
+  }
+  return scriere();
+}
+
+void ecou(const char *s, long n) {
+  for (long i = 0; i < n; i++) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    // Shown as the terminal echoes them: control characters as ^X, and
+    // nothing that could act as a sequence of its own.
+    char v[2] = {static_cast<char>(b), 0};
+    std::size_t k = 1;
+    if (b == 0x7f || (b < 0x20 && b != '\n' && b != '\t')) {
+      v[0] = '^';
+      v[1] = static_cast<char>(b == 0x7f ? '?' : b + 0x40);
+      k = 2;
+    } else if (b >= 0x80) {
+      v[0] = '?';
+    }
+    pastrare(FEREASTRA, v, k);
+  }
+}
+
+void revenire() {
+  if (reluat == 0 || tcgetpgrp(STDOUT_FILENO) != getpgrp()) {
+    return; // nothing to do, or not in the foreground: later, when it is
+  }
+  reluat = 0;
+  plin = 0; // what was pending is in the record, shown again below
+  activ = 1;
+  std::size_t pastrat = lungime;
+  const int atribut_pastrat = atribut_jurnal;
+  fereastra_noua(true);
+  lungime = pastrat;
+  atribut_jurnal = atribut_pastrat;
+  redare_jurnal();
+}

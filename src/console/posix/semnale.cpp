@@ -1,0 +1,144 @@
+// Signals on a terminal: the terminal is given back on every signal that
+// ends the program and on a stop, and the window painted again when the
+// program goes on. Handlers only write prepared bytes, set flags and
+// raise signals; the painting happens in the program itself.
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "terminal.h"
+
+volatile std::sig_atomic_t activ = 0;
+volatile std::sig_atomic_t reluat = 0;
+
+namespace {
+
+// Leaves the alternate screen with colours reset and the cursor shown.
+const char iesire[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+
+const int fatale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// The stop and the continue, blocked except while the program waits.
+sigset_t oprire_si_continuare;
+
+/*
+ * On a signal that ends the program: give the terminal back, then die of
+ * the same signal. The handler was reset to the default on entry, so the
+ * signal raised here ends the program, at the latest when this returns.
+ */
+void la_semnal(int sig) {
+  scriere_iesire();
+  raise(sig);
+}
+
+void la_oprire(int sig);
+
+void instalare(int sig, void (*f)(int), int flags) {
+  struct sigaction nou {};
+  nou.sa_handler = f;
+  sigemptyset(&nou.sa_mask);
+  nou.sa_flags = flags;
+  sigaction(sig, &nou, nullptr);
+}
+
+/*
+ * On a stop (Ctrl-Z): the terminal is given back as at the end, then the
+ * program stops for real. When it goes on, the window is to be painted
+ * again, and the next stop is caught the same way.
+ */
+void la_oprire(int sig) {
+  const int e = errno;
+  scriere_iesire();
+  instalare(sig, SIG_DFL, 0);
+  raise(sig); // pending: this signal is blocked while its handler runs
+  sigset_t doar;
+  sigemptyset(&doar);
+  sigaddset(&doar, sig);
+  sigprocmask(SIG_UNBLOCK, &doar, nullptr); // the program stops here
+  instalare(sig, la_oprire, 0);
+  reluat = 1;
+  errno = e;
+}
+
+/* Going on after any stop, SIGSTOP too: the window is to be painted again. */
+void la_continuare(int /*sig*/) {
+  reluat = 1;
+}
+
+bool ignorat(int sig) {
+  struct sigaction vechi {};
+  return sigaction(sig, nullptr, &vechi) == 0 && vechi.sa_handler == SIG_IGN;
+}
+
+long long acum_ms() {
+  struct timespec t {};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+} // namespace
+
+void scriere_iesire() {
+  if (activ != 0) {
+    activ = 0;
+    if (write(STDOUT_FILENO, iesire, sizeof iesire - 1) < 0) {
+      // Nothing more can be done for a terminal that cannot be written.
+    }
+  }
+}
+
+void prindere_semnale() {
+  for (int sig : fatale) {
+    if (!ignorat(sig)) { // a signal the caller chose to ignore stays ignored
+      instalare(sig, la_semnal, SA_RESETHAND);
+    }
+  }
+  sigemptyset(&oprire_si_continuare);
+  sigaddset(&oprire_si_continuare, SIGCONT);
+  if (!ignorat(SIGTSTP)) {
+    sigaddset(&oprire_si_continuare, SIGTSTP);
+    instalare(SIGTSTP, la_oprire, 0);
+  }
+  instalare(SIGCONT, la_continuare, 0);
+  sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
+}
+
+bool asteptare(bool intrare, int ms) {
+  const long long pana_la = acum_ms() + ms;
+  sigset_t in_asteptare;
+  sigprocmask(SIG_SETMASK, nullptr, &in_asteptare);
+  sigdelset(&in_asteptare, SIGTSTP);
+  sigdelset(&in_asteptare, SIGCONT);
+  for (;;) {
+    if (!golire(intrare)) {
+      return false;
+    }
+    struct pollfd p {
+      STDIN_FILENO, POLLIN, 0
+    };
+    struct timespec t {};
+    struct timespec *limita = nullptr;
+    if (ms >= 0) {
+      const long long ramas = pana_la - acum_ms();
+      if (ramas <= 0) {
+        return false;
+      }
+      t.tv_sec = static_cast<time_t>(ramas / 1000);
+      t.tv_nsec = static_cast<long>(ramas % 1000) * 1000000;
+      limita = &t;
+    }
+    const int n = ppoll(intrare ? &p : nullptr, intrare ? 1 : 0, limita, &in_asteptare);
+    if (n > 0) {
+      return true;
+    }
+    if (n == 0) {
+      return false;
+    }
+    if (errno != EINTR) {
+      return intrare; // the read that follows tells what is wrong
+    }
+  }
+}

@@ -1,0 +1,65 @@
+// The console on a terminal, inside: what the pieces of the POSIX console
+// share. Not part of the game's view of the console (console.h).
+#pragma once
+
+#include <csignal>
+
+// The window colours: dark green on light grey.
+constexpr unsigned char FEREASTRA = 0x72;
+
+// Output is a terminal that understands escape sequences.
+extern bool terminal;
+
+// Colours are shown (NO_COLOR is not set, or empty).
+extern bool culori;
+
+// Set while the game's window is on the screen and not yet given back.
+extern volatile std::sig_atomic_t activ;
+
+// Set by the signal handlers when the program goes on after a stop: the
+// window must be painted again before anything more is shown or read.
+extern volatile std::sig_atomic_t reluat;
+
+// ---- Output (iesire.cpp) --------------------------------------------------
+
+// Puts the filter between the game's output stream and the terminal, and
+// the reader between the terminal and the game's input stream.
+void instalare_filtre();
+
+// The attribute the game's text is shown in from now on.
+void atribut_dorit(unsigned char a);
+
+// Paints the window blank in its colours and puts the cursor home, on the
+// alternate screen entered anew when `ecran_nou`. The record of the
+// window's text starts again.
+void fereastra_noua(bool ecran_nou);
+
+// Writes out pending output. With `asteptare`, the terminal is then left
+// in the window colours, as the echo of what the player types must be.
+// False when the output can no longer be written.
+bool golire(bool asteptare);
+
+// Adds what the player typed, as the terminal echoed it, to the record of
+// the window's text.
+void ecou(const char *s, long n);
+
+// When the program goes on after a stop and is in the terminal's
+// foreground: paints the window again and shows again its text since the
+// last clearing, the player's echoed entries included.
+void revenire();
+
+// ---- Signals (semnale.cpp) ---------------------------------------------------
+
+// Handlers that give the terminal back on the signals that end the program,
+// and on a stop (Ctrl-Z); a stop and a continue are seen only while the
+// program waits (asteptare).
+void prindere_semnale();
+
+// Leaves the alternate screen with one prepared write; safe in a handler.
+void scriere_iesire();
+
+// Waits until standard input can be read (with `intrare`), or until ms
+// milliseconds have passed (-1: no limit). A stop (Ctrl-Z) and a continue
+// are taken only while waiting here, and the window is painted again when
+// the program goes on. True when input can be read.
+bool asteptare(bool intrare, int ms);
