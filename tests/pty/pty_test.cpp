@@ -1,6 +1,7 @@
 // The built program on a pseudo-terminal, as a player sees it: colours,
 // the alternate screen, and the terminal given back at every end.
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,8 @@ struct Terminal {
     ws.ws_col = 100;
     pid = forkpty(&fd, nullptr, nullptr, &ws);
     if (pid == 0) {
+      setenv("TERM", "xterm-256color", 1);
+      unsetenv("NO_COLOR");
       execl(XSIO_BIN, "xsio", static_cast<char *>(nullptr));
       _exit(127);
     }
@@ -86,7 +89,7 @@ struct Terminal {
 };
 
 const std::string prompt_simbol = "\x1b[31;40mJUCATOR 1 ALEGE-TI CARACTERUL ";
-const std::string prompt_mutare = "\x1b[96mJUCATOR 1 INTRODU POZITIA=";
+const std::string prompt_mutare = "\x1b[96;40mJUCATOR 1 INTRODU POZITIA=";
 
 TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
   Terminal t;
@@ -98,23 +101,23 @@ TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
 
   t.scrie("x\n");
   ASSERT_TRUE(t.asteapta(prompt_mutare)) << t.ecran;
-  // The board: grid bright red, cells light grey; only what changes is sent.
-  EXPECT_NE(t.ecran.find("\x1b[91m   |   |   \n\x1b[37m 1\x1b[91m | \x1b[37m2\x1b[91m | "),
-            std::string::npos);
+  // The board: grid bright red, cells light grey, line ends in the window's
+  // background; only what changes is sent.
+  EXPECT_NE(
+      t.ecran.find("\x1b[91;40m   |   |   \x1b[47m\n\x1b[37;40m 1\x1b[91m | \x1b[37m2\x1b[91m | "),
+      std::string::npos);
   t.scrie("5\n1\n3\n2\n7\n");
   ASSERT_TRUE(t.asteapta("[0]NU")) << t.ecran;
-  EXPECT_NE(t.ecran.find("\x1b[92mCASTIGATORUL ESTE JUCATORUL 1\n\x1b[37mMAI DORITI"),
+  EXPECT_NE(t.ecran.find("\x1b[92;40mCASTIGATORUL ESTE JUCATORUL 1\x1b[47m\n\x1b[37;40mMAI DORITI"),
             std::string::npos);
   const std::size_t dupa = t.ecran.size();
   t.scrie("0\n");
   const int st = t.sfarsit();
   ASSERT_TRUE(WIFEXITED(st));
   EXPECT_EQ(WEXITSTATUS(st), 0);
-  // Cleared in the window colours, then given back, and nothing after that.
-  const std::string rest = t.ecran.substr(dupa);
-  EXPECT_NE(rest.find("\x1b[32;47m\x1b[2J\x1b[H"), std::string::npos) << rest;
-  ASSERT_GE(rest.size(), iesire.size());
-  EXPECT_EQ(rest.substr(rest.size() - iesire.size()), iesire);
+  // The answer's echo, the window cleared in its colours, then the terminal
+  // given back, and nothing after that.
+  EXPECT_EQ(t.ecran.substr(dupa), "0\n\x1b[2J\x1b[H" + iesire);
 }
 
 TEST(Pty, ReplayClearsTheWindowAndShowsNoBannerAgain) {
@@ -124,11 +127,10 @@ TEST(Pty, ReplayClearsTheWindowAndShowsNoBannerAgain) {
   const std::size_t intrebare = t.ecran.find("[0]NU");
   ASSERT_TRUE(t.asteapta("ALEGE-TI CARACTERUL ", intrebare)) << t.ecran;
   const std::string dupa = t.ecran.substr(intrebare);
-  // The cleared window goes on in the announcement's light grey; the next
-  // game starts with an empty line and the symbol prompt.
-  EXPECT_NE(
-      dupa.find("\x1b[32;47m\x1b[2J\x1b[H\x1b[37;40m\n\x1b[31mJUCATOR 1 ALEGE-TI CARACTERUL "),
-      std::string::npos)
+  // The window is cleared in its colours; the next game starts with an
+  // empty line and the symbol prompt.
+  EXPECT_NE(dupa.find("\x1b[2J\x1b[H\n\x1b[31;40mJUCATOR 1 ALEGE-TI CARACTERUL "),
+            std::string::npos)
       << dupa;
   EXPECT_EQ(dupa.find("W  E  L  C  O  M  E"), std::string::npos);
 }

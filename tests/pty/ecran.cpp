@@ -1,0 +1,295 @@
+#include "ecran.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <vterm.h>
+
+namespace {
+
+int ecran_prop(VTermProp prop, VTermValue *val, void *user) {
+  auto *e = static_cast<Ecran *>(user);
+  if (prop == VTERM_PROP_CURSORVISIBLE) {
+    e->cursor_vizibil = val->boolean != 0;
+  } else if (prop == VTERM_PROP_ALTSCREEN) {
+    e->ecran_alternativ = val->boolean != 0;
+  }
+  return 1;
+}
+
+const VTermScreenCallbacks apeluri = {nullptr, nullptr, nullptr, ecran_prop,
+                                      nullptr, nullptr, nullptr, nullptr};
+
+void trimite(int fd, const std::string &s) {
+  if (write(fd, s.data(), s.size()) < 0) {
+    _exit(126);
+  }
+}
+
+// The console numbers colours blue 1, green 2, red 4; the terminal red 1,
+// green 2, blue 4.
+int consola(const VTermColor &c, bool fg) {
+  if (fg ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) {
+    return -1;
+  }
+  if (!VTERM_COLOR_IS_INDEXED(&c)) {
+    return -2;
+  }
+  const int i = c.indexed.idx;
+  return (i & 8) | (i & 1) << 2 | (i & 2) | (i & 4) >> 2;
+}
+
+/*
+ * The shell, in the child that owns the terminal: starts the program in a
+ * process group of its own in the foreground, and reports on `ev` what
+ * becomes of it.
+ */
+[[noreturn]] void shell(int ev, const std::vector<std::string> &env,
+                        const std::vector<std::string> &args) {
+  signal(SIGTTOU, SIG_IGN);
+  signal(SIGTTIN, SIG_IGN);
+  signal(SIGTSTP, SIG_IGN);
+  const pid_t p = fork();
+  if (p == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    signal(SIGTTIN, SIG_DFL);
+    signal(SIGTSTP, SIG_DFL);
+    close(ev);
+    setenv("TERM", "xterm-256color", 1);
+    unsetenv("NO_COLOR");
+    for (const std::string &e : env) {
+      const auto eq = e.find('=');
+      if (eq == std::string::npos) {
+        unsetenv(e.c_str());
+      } else {
+        setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+      }
+    }
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>("xsio"));
+    for (const std::string &a : args) {
+      argv.push_back(const_cast<char *>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(XSIO_BIN, argv.data());
+    _exit(127);
+  }
+  setpgid(p, p);
+  tcsetpgrp(STDIN_FILENO, p);
+  trimite(ev, "pid " + std::to_string(p) + "\n");
+  for (;;) {
+    int st = 0;
+    if (waitpid(p, &st, WUNTRACED) < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      _exit(1);
+    }
+    if (WIFSTOPPED(st)) {
+      tcsetpgrp(STDIN_FILENO, getpgrp());
+      trimite(ev, "oprit\n");
+      // A line "fg" continues the program in the foreground.
+      std::string linie;
+      char ch = 0;
+      while (read(STDIN_FILENO, &ch, 1) == 1 && ch != '\n') {
+        linie += ch;
+      }
+      tcsetpgrp(STDIN_FILENO, p);
+      kill(-p, SIGCONT);
+    } else if (WIFEXITED(st)) {
+      trimite(ev, "iesit " + std::to_string(WEXITSTATUS(st)) + "\n");
+      _exit(0);
+    } else if (WIFSIGNALED(st)) {
+      trimite(ev, "semnal " + std::to_string(WTERMSIG(st)) + "\n");
+      _exit(0);
+    }
+  }
+}
+
+} // namespace
+
+Ecran::Ecran(int r, int c, const std::vector<std::string> &env,
+             const std::vector<std::string> &args, const std::string &inainte)
+    : rows(r), cols(c) {
+  vt = vterm_new(rows, cols);
+  vterm_set_utf8(vt, 1);
+  screen = vterm_obtain_screen(vt);
+  vterm_screen_enable_altscreen(screen, 1);
+  vterm_screen_set_callbacks(screen, &apeluri, this);
+  vterm_screen_reset(screen, 1);
+  vterm_input_write(vt, inainte.data(), inainte.size());
+
+  int p[2];
+  if (pipe(p) != 0) {
+    return;
+  }
+  struct winsize ws {};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
+  pid_shell = forkpty(&fd, nullptr, nullptr, &ws);
+  if (pid_shell == 0) {
+    close(p[0]);
+    shell(p[1], env, args);
+  }
+  close(p[1]);
+  evenimente = p[0];
+  const std::string pid = eveniment();
+  if (pid.rfind("pid ", 0) == 0) {
+    pid_program = std::atoi(pid.c_str() + 4);
+  }
+}
+
+Ecran::~Ecran() {
+  if (pid_program > 0) {
+    kill(pid_program, SIGKILL);
+  }
+  if (pid_shell > 0) {
+    kill(pid_shell, SIGKILL);
+    waitpid(pid_shell, nullptr, 0);
+  }
+  if (fd >= 0) {
+    close(fd);
+  }
+  if (evenimente >= 0) {
+    close(evenimente);
+  }
+  vterm_free(vt);
+}
+
+void Ecran::scrie(const std::string &s) {
+  if (write(fd, s.data(), s.size()) != static_cast<ssize_t>(s.size())) {
+    std::abort();
+  }
+}
+
+bool Ecran::pompa(int ms) {
+  struct pollfd p {
+    fd, POLLIN, 0
+  };
+  if (poll(&p, 1, ms) <= 0) {
+    return true;
+  }
+  char buf[4096];
+  const ssize_t n = read(fd, buf, sizeof buf);
+  if (n <= 0) {
+    return false;
+  }
+  primit.append(buf, static_cast<std::size_t>(n));
+  vterm_input_write(vt, buf, static_cast<std::size_t>(n));
+  return true;
+}
+
+bool Ecran::asteapta(const std::string &t) {
+  for (int i = 0; i < 200; i++) {
+    if (text().find(t) != std::string::npos) {
+      // What arrives right after the text belongs to the same picture.
+      pompa(30);
+      return true;
+    }
+    if (!pompa(50)) {
+      break;
+    }
+  }
+  return text().find(t) != std::string::npos;
+}
+
+int Ecran::rand_cursor() const {
+  VTermPos p;
+  vterm_state_get_cursorpos(vterm_obtain_state(vt), &p);
+  return p.row;
+}
+
+bool Ecran::asteapta_prompt(const std::string &t) {
+  // The echo of what was just typed comes first: it moves the cursor on.
+  pompa(20);
+  auto la_cursor = [&] {
+    const std::string r = rand(rand_cursor());
+    return r.size() >= t.size() && r.compare(r.size() - t.size(), t.size(), t) == 0;
+  };
+  for (int i = 0; i < 200; i++) {
+    if (la_cursor()) {
+      pompa(30);
+      return true;
+    }
+    if (!pompa(50)) {
+      break;
+    }
+  }
+  return la_cursor();
+}
+
+std::string Ecran::eveniment() {
+  for (int i = 0; i < 200; i++) {
+    const auto nl = in_asteptare.find('\n');
+    if (nl != std::string::npos) {
+      std::string e = in_asteptare.substr(0, nl);
+      in_asteptare.erase(0, nl + 1);
+      return e;
+    }
+    // The terminal is read meanwhile, so the program is never held up.
+    pompa(0);
+    struct pollfd p {
+      evenimente, POLLIN, 0
+    };
+    if (poll(&p, 1, 50) > 0) {
+      char buf[256];
+      const ssize_t n = read(evenimente, buf, sizeof buf);
+      if (n <= 0) {
+        break;
+      }
+      in_asteptare.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  return "";
+}
+
+Celula Ecran::celula(int r, int c) const {
+  VTermScreenCell cell;
+  vterm_screen_get_cell(screen, VTermPos{r, c}, &cell);
+  return Celula{static_cast<char>(cell.chars[0] < 128 ? cell.chars[0] : '?'),
+                consola(cell.fg, true), consola(cell.bg, false)};
+}
+
+std::string Ecran::rand(int r) const {
+  std::string s;
+  for (int c = 0; c < cols; c++) {
+    const char ch = celula(r, c).ch;
+    s += ch == 0 ? ' ' : ch;
+  }
+  return s.substr(0, s.find_last_not_of(' ') + 1);
+}
+
+std::string Ecran::text() const {
+  std::string s;
+  for (int r = 0; r < rows; r++) {
+    s += rand(r) + "\n";
+  }
+  return s;
+}
+
+std::string Ecran::goale_altfel(int a) const {
+  std::string s;
+  int n = 0;
+  for (int r = 0; r < rows; r++) {
+    for (int c = 0; c < cols; c++) {
+      const Celula k = celula(r, c);
+      if (k.ch == 0 && k.bg != a >> 4) {
+        if (n++ < 5) {
+          s += std::to_string(r) + "," + std::to_string(c) + " ";
+        }
+      }
+    }
+  }
+  return n == 0 ? "" : std::to_string(n) + " cells, first: " + s;
+}

@@ -1,0 +1,91 @@
+// The built program on a pseudo-terminal, looked at through a terminal
+// emulator's screen (libvterm), as a person at the terminal sees it:
+// everything the terminal receives, the program's output and the echo of
+// what is typed, goes into the emulator.
+//
+// The program runs under a small job-control shell of the test's own, so
+// that it can be stopped (Ctrl-Z) and continued (fg) as under a real shell:
+// the shell takes the terminal back while the program is stopped, and
+// gives it back on a line "fg".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+struct VTerm;
+struct VTermScreen;
+
+// What one cell of the screen shows. Attributes use the console's encoding:
+// low nibble foreground, high nibble background, blue 1, green 2, red 4,
+// intensity 8; -1 for the terminal's default colour.
+struct Celula {
+  char ch;              // 0 for a cell no character was written to
+  int fg;               // 0..15, or -1
+  int bg;               // 0..15, or -1
+  int atribut() const { // both halves, or -1 when either is the default
+    return fg < 0 || bg < 0 ? -1 : bg << 4 | fg;
+  }
+};
+
+struct Ecran {
+  // Starts xsio on a rows x cols terminal with TERM=xterm-256color and
+  // NO_COLOR unset, then `env` (NAME=VALUE, or NAME alone to unset) and
+  // the arguments `args`. The screen first shows `inainte`, the user's
+  // own screen before the game starts.
+  Ecran(int rows, int cols, const std::vector<std::string> &env = {},
+        const std::vector<std::string> &args = {},
+        const std::string &inainte = "user@host:~$ xsio\r\n");
+  ~Ecran();
+  Ecran(const Ecran &) = delete;
+  Ecran &operator=(const Ecran &) = delete;
+
+  // Types s at the terminal.
+  void scrie(const std::string &s);
+
+  // Takes in what the terminal received within ms; false once the
+  // terminal has nothing more to give.
+  bool pompa(int ms);
+
+  // Waits (at most 10 s) until the screen shows `text`; false if it never does.
+  bool asteapta(const std::string &text);
+
+  // Waits (at most 10 s) until the row of the cursor shows `text`: a
+  // prompt the program now waits at.
+  bool asteapta_prompt(const std::string &text);
+
+  int rand_cursor() const;
+
+  // Waits (at most 10 s) for the next event of the shell: "oprit" (the
+  // program stopped), "iesit N" (ended with status N), "semnal N" (died of
+  // signal N); "" when none came.
+  std::string eveniment();
+
+  // The program's process id.
+  pid_t program() const {
+    return pid_program;
+  }
+
+  std::string rand(int r) const; // the text of row r, trailing blanks dropped
+  std::string text() const;      // every row, each followed by a line end
+  Celula celula(int r, int c) const;
+
+  // The cells that no character covers and that do not show attribute a,
+  // as "row,col" pairs (at most a few), "" when there is none.
+  std::string goale_altfel(int a) const;
+
+  int rows, cols;
+  bool cursor_vizibil = true;
+  bool ecran_alternativ = false;
+  std::string primit; // every byte the terminal received
+
+private:
+  int fd = -1;
+  int evenimente = -1;
+  pid_t pid_shell = -1;
+  pid_t pid_program = -1;
+  std::string in_asteptare; // events read but not yet asked for
+  VTerm *vt = nullptr;
+  VTermScreen *screen = nullptr;
+};

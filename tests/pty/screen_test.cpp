@@ -1,0 +1,279 @@
+// The built program on a terminal, judged by what the terminal's screen
+// shows: the window colours wherever no text is, the texts in their
+// colours, the user's screen given back at every end, stops and continues,
+// and the terminal conventions.
+#include <csignal>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ecran.h"
+
+namespace {
+
+const int FEREASTRA = 0x72;
+const std::string prompt_simbol = "JUCATOR 1 ALEGE-TI CARACTERUL";
+const std::string intrebare = "[0]NU";
+
+// The program enters the game's window with this.
+const std::string intrare_ecran = "\x1b[?1049h";
+
+std::size_t numar(const std::string &s, const std::string &bucata) {
+  std::size_t n = 0;
+  for (auto i = s.find(bucata); i != std::string::npos; i = s.find(bucata, i + 1)) {
+    n++;
+  }
+  return n;
+}
+
+std::string prompt_mutare(int jucator) {
+  return "JUCATOR " + std::to_string(jucator) + " INTRODU POZITIA=";
+}
+
+// The first cell of the last row that shows `text`, or {-1, -1}.
+std::pair<int, int> unde(const Ecran &e, const std::string &text) {
+  for (int r = e.rows - 1; r >= 0; r--) {
+    const auto c = e.rand(r).find(text);
+    if (c != std::string::npos) {
+      return {r, static_cast<int>(c)};
+    }
+  }
+  return {-1, -1};
+}
+
+int atribut_la(const Ecran &e, const std::string &text, int deplasare = 0) {
+  const auto [r, c] = unde(e, text);
+  return r < 0 ? -100 : e.celula(r, c + deplasare).atribut();
+}
+
+// The user's own screen is back: main screen, its text, default colours,
+// the cursor shown.
+void ecran_utilizator(const Ecran &e) {
+  EXPECT_FALSE(e.ecran_alternativ);
+  EXPECT_TRUE(e.cursor_vizibil);
+  EXPECT_EQ(e.rand(0), "user@host:~$ xsio");
+  EXPECT_EQ(e.celula(0, 0).atribut(), -1);
+  EXPECT_EQ(e.celula(5, 5).bg, -1);
+}
+
+TEST(Ecran, TheWindowKeepsItsColoursThroughGamesThatScroll) {
+  Ecran e(24, 80);
+  ASSERT_TRUE(e.asteapta(prompt_simbol)) << e.text();
+  EXPECT_TRUE(e.ecran_alternativ);
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+  EXPECT_EQ(atribut_la(e, "W  E  L  C  O  M  E"), 0x73);
+  EXPECT_EQ(atribut_la(e, "\\//\\//"), 0x75);
+  EXPECT_EQ(atribut_la(e, prompt_simbol), 0x04);
+
+  // A refused symbol, empty Enters that scroll, then a game of single moves
+  // with refused positions: the window is checked after every step.
+  // Each step waits for the prompt it leads to; a text it shows has its
+  // attribute.
+  struct Pas {
+    std::string tastat, prompt, text;
+    int atribut;
+  };
+  const Pas pasi[] = {
+      {"z\n", prompt_simbol, "POTI FOLOSI DOAR X SI O", 0x65},
+      {"\n\n\n\n\n\n\n\n\n\n", "", prompt_simbol, 0x04}, // Enters alone scroll
+      {"x\n", prompt_mutare(1), "JUCATOR 2 este O", 0x04},
+      {"5\n", prompt_mutare(2), prompt_mutare(2), 0x0B},
+      {"10\n", prompt_mutare(2), "ACEASTA CASUTA NU EXISTA!", 0x0C},
+      {"5\n", prompt_mutare(2), "CASUTA ESTE DEJA OCUPATA", 0x0C},
+      {"1\n", prompt_mutare(1), " O | 2 | 3", 0x07},
+      {"3\n", prompt_mutare(2), "_  | _ |  _", 0x0C},
+      {"2\n", prompt_mutare(1), " O | O | X", 0x07},
+  };
+  for (const Pas &p : pasi) {
+    e.scrie(p.tastat);
+    ASSERT_TRUE(e.asteapta_prompt(p.prompt)) << "after " << p.tastat << e.text();
+    EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << "after " << p.tastat << "\n" << e.text();
+    EXPECT_EQ(atribut_la(e, p.text), p.atribut) << p.text;
+  }
+  e.scrie("7\n");
+  ASSERT_TRUE(e.asteapta(intrebare)) << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+  EXPECT_EQ(atribut_la(e, "CASTIGATORUL ESTE JUCATORUL 1"), 0x0A);
+  EXPECT_EQ(atribut_la(e, "MAI DORITI"), 0x07);
+  // The final board: the cells light grey, the grid bright red, both on
+  // the black box behind the board.
+  const auto [r, c] = unde(e, " X | 8 | 9");
+  ASSERT_GE(r, 0) << e.text();
+  EXPECT_EQ(e.celula(r, c + 1).atribut(), 0x07);
+  EXPECT_EQ(e.celula(r, c + 3).atribut(), 0x0C);
+  EXPECT_EQ(e.celula(r, c + 9).atribut(), 0x07);
+
+  // Play again: the window is blank in its colours, with the next symbol
+  // prompt below an empty line.
+  e.scrie("1\n");
+  ASSERT_TRUE(e.asteapta(prompt_simbol)) << e.text();
+  EXPECT_EQ(e.text(), "\n" + prompt_simbol + "\n" + std::string(22, '\n'));
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "");
+  EXPECT_EQ(e.celula(1, 0).atribut(), 0x04);
+
+  // A second game typed in one line, and no more.
+  e.scrie("o 5 1 3 2 7\n");
+  ASSERT_TRUE(e.asteapta(intrebare)) << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+  e.scrie("0\n");
+  EXPECT_EQ(e.eveniment(), "iesit 0");
+  while (e.pompa(50)) {
+  }
+  ecran_utilizator(e);
+}
+
+struct Sfarsit {
+  const char *nume;
+  const char *tastat; // typed at the first move prompt, when not null
+  int semnal;         // else sent to the program
+  const char *asteptat;
+};
+
+class EcranSfarsit : public ::testing::TestWithParam<Sfarsit> {};
+
+TEST_P(EcranSfarsit, TheUsersScreenComesBack) {
+  const Sfarsit &k = GetParam();
+  Ecran e(24, 80);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  if (k.tastat != nullptr) {
+    e.scrie(k.tastat);
+  } else {
+    kill(e.program(), k.semnal);
+  }
+  EXPECT_EQ(e.eveniment(), k.asteptat);
+  while (e.pompa(50)) {
+  }
+  ecran_utilizator(e);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EcranSfarsit,
+                         ::testing::Values(Sfarsit{"CtrlD", "\x04", 0, "iesit 1"},
+                                           Sfarsit{"CtrlC", "\x03", 0, "semnal 2"},
+                                           Sfarsit{"SIGTERM", nullptr, SIGTERM, "semnal 15"},
+                                           Sfarsit{"SIGHUP", nullptr, SIGHUP, "semnal 1"}),
+                         [](const ::testing::TestParamInfo<Sfarsit> &i) {
+                           return std::string(i.param.nume);
+                         });
+
+struct Oprire {
+  const char *nume;
+  bool la_reluare; // at the replay question, else at a move prompt
+  bool sigstop;    // stopped by SIGSTOP, else by Ctrl-Z
+};
+
+class EcranOprire : public ::testing::TestWithParam<Oprire> {};
+
+TEST_P(EcranOprire, StopAndContinueGiveTheTerminalBackThenTheGame) {
+  const Oprire &k = GetParam();
+  Ecran e(24, 80);
+  e.scrie("x\n5\n1\n");
+  ASSERT_TRUE(e.asteapta(" O | 2 | 3")) << e.text();
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  if (k.la_reluare) {
+    e.scrie("3\n2\n7\n");
+    ASSERT_TRUE(e.asteapta(intrebare)) << e.text();
+  }
+  // Twice: the second stop works as the first.
+  for (int runda = 0; runda < 2; runda++) {
+    if (k.sigstop) {
+      kill(e.program(), SIGSTOP);
+    } else {
+      e.scrie("\x1a");
+    }
+    ASSERT_EQ(e.eveniment(), "oprit") << "stop " << runda + 1;
+    e.pompa(100);
+    if (!k.sigstop) {
+      // Stopped: the user's own screen, as at the end.
+      ecran_utilizator(e);
+    }
+    const std::size_t picturi = numar(e.primit, intrare_ecran);
+    e.scrie("fg\n");
+    for (int i = 0; i < 200 && numar(e.primit, intrare_ecran) == picturi; i++) {
+      e.pompa(50);
+    }
+    ASSERT_GT(numar(e.primit, intrare_ecran), picturi) << "the window is not painted again";
+    // Going on: the window again, in its colours, with the board and the
+    // prompt the game waits at.
+    if (k.la_reluare) {
+      ASSERT_TRUE(e.asteapta(intrebare)) << e.text();
+      EXPECT_NE(e.text().find("CASTIGATORUL ESTE JUCATORUL 1"), std::string::npos) << e.text();
+      EXPECT_NE(e.text().find(" X | 8 | 9"), std::string::npos) << e.text();
+    } else {
+      ASSERT_TRUE(e.asteapta(" O | 2 | 3")) << e.text();
+      ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+      EXPECT_EQ(atribut_la(e, prompt_mutare(1)), 0x0B);
+    }
+    EXPECT_TRUE(e.ecran_alternativ);
+    EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+  }
+  // What is typed now is taken as usual.
+  if (k.la_reluare) {
+    e.scrie("1\n");
+    ASSERT_TRUE(e.asteapta(prompt_simbol)) << e.text();
+    EXPECT_EQ(e.rand(1), prompt_simbol);
+  } else {
+    e.scrie("9\n");
+    ASSERT_TRUE(e.asteapta(" 7 | 8 | X")) << e.text();
+    ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  }
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, EcranOprire,
+                         ::testing::Values(Oprire{"CtrlZ_la_mutare", false, false},
+                                           Oprire{"CtrlZ_la_reluare", true, false},
+                                           Oprire{"SIGSTOP_la_mutare", false, true},
+                                           Oprire{"SIGSTOP_la_reluare", true, true}),
+                         [](const ::testing::TestParamInfo<Oprire> &i) {
+                           return std::string(i.param.nume);
+                         });
+
+TEST(Ecran, NoColorShowsNoColourButKeepsTheWindow) {
+  Ecran e(24, 80, {"NO_COLOR=1"});
+  e.scrie("x\n5\n1\n3\n2\n7\n");
+  ASSERT_TRUE(e.asteapta(intrebare)) << e.text();
+  EXPECT_TRUE(e.ecran_alternativ);
+  for (int r = 0; r < e.rows; r++) {
+    for (int c = 0; c < e.cols; c++) {
+      ASSERT_EQ(e.celula(r, c).fg, -1) << r << "," << c;
+      ASSERT_EQ(e.celula(r, c).bg, -1) << r << "," << c;
+    }
+  }
+  e.scrie("0\n");
+  EXPECT_EQ(e.eveniment(), "iesit 0");
+  while (e.pompa(50)) {
+  }
+  ecran_utilizator(e);
+  // The only colour sequence is the reset on the way out.
+  std::string fara_iesire = e.primit;
+  fara_iesire.erase(fara_iesire.rfind("\x1b[0m"), 4);
+  EXPECT_EQ(fara_iesire.find('m'), fara_iesire.find("m"));
+  for (const char *culoare : {"\x1b[3", "\x1b[4", "\x1b[9", "\x1b[10", "m\x1b[0m"}) {
+    EXPECT_EQ(fara_iesire.find(culoare), std::string::npos) << culoare;
+  }
+}
+
+class EcranFaraEscape : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(EcranFaraEscape, ADumbTerminalGetsThePlainTextsOnly) {
+  Ecran e(24, 80, {GetParam()});
+  e.scrie("x\n5\n1\n3\n2\n7\n0\n");
+  EXPECT_EQ(e.eveniment(), "iesit 0");
+  while (e.pompa(50)) {
+  }
+  EXPECT_EQ(e.primit.find('\x1b'), std::string::npos) << e.primit;
+  EXPECT_NE(e.primit.find("CASTIGATORUL ESTE JUCATORUL 1\r\nMAI DORITI SA VA JUCATI? \r\n"),
+            std::string::npos);
+  EXPECT_FALSE(e.ecran_alternativ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, EcranFaraEscape, ::testing::Values("TERM=dumb", "TERM=", "TERM"),
+                         [](const ::testing::TestParamInfo<const char *> &i) {
+                           const std::string p = i.param;
+                           return p == "TERM"    ? std::string("fara_TERM")
+                                  : p == "TERM=" ? std::string("TERM_gol")
+                                                 : std::string("TERM_dumb");
+                         });
+
+} // namespace
