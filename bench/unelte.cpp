@@ -152,6 +152,9 @@ int pty(int argc, char **argv) {
   int fd = -1;
   const pid_t pid = forkpty(&fd, nullptr, nullptr, nullptr);
   if (pid == 0) {
+    // A colour terminal, whatever the benchmark itself runs in.
+    setenv("TERM", "xterm-256color", 1);
+    unsetenv("NO_COLOR");
     const int in = open(argv[3], O_RDONLY);
     if (in < 0 || dup2(in, 0) < 0) {
       _exit(126);

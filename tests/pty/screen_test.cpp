@@ -248,7 +248,6 @@ TEST(Ecran, NoColorShowsNoColourButKeepsTheWindow) {
   // The only colour sequence is the reset on the way out.
   std::string fara_iesire = e.primit;
   fara_iesire.erase(fara_iesire.rfind("\x1b[0m"), 4);
-  EXPECT_EQ(fara_iesire.find('m'), fara_iesire.find("m"));
   for (const char *culoare : {"\x1b[3", "\x1b[4", "\x1b[9", "\x1b[10", "m\x1b[0m"}) {
     EXPECT_EQ(fara_iesire.find(culoare), std::string::npos) << culoare;
   }

@@ -19,6 +19,9 @@ const WORD fereastra = 0x72;
 bool consola = false;
 WORD la_pornire = 0x07;
 
+// Colours are shown (NO_COLOR is not set, or empty).
+bool culori = true;
+
 // Set while the window shows the game's colours, not yet given back.
 volatile LONG activ = 0;
 
@@ -63,9 +66,12 @@ BOOL WINAPI la_ctrl(DWORD /*tip*/) {
 /*
  * Before main: standard output gets a buffer of its own, and the console
  * handle is taken; when it is a console, its attribute is remembered.
+ * NO_COLOR set and not empty asks for no colours.
  */
 Consola pornire() {
   std::ios::sync_with_stdio(false);
+  const char *fara_culori = std::getenv("NO_COLOR");
+  culori = fara_culori == nullptr || *fara_culori == '\0';
   HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (h != INVALID_HANDLE_VALUE && h != nullptr && GetConsoleScreenBufferInfo(h, &info) != 0) {
@@ -84,15 +90,21 @@ Consola color = pornire();
  * every piece shows in the attribute it was written in.
  */
 void ATRIBUT(Consola h, unsigned char a) {
+  if (!culori) {
+    return;
+  }
   if (consola) {
     std::cout.flush();
   }
   SetConsoleTextAttribute(h, a);
 }
 
-/* CULORI_FEREASTRA: the whole window, and the text from now on, in 0x72. */
+/*
+ * CULORI_FEREASTRA: the whole window, and the text from now on, in 0x72;
+ * without colours the window keeps the user's.
+ */
 void CULORI_FEREASTRA() {
-  if (!consola) {
+  if (!consola || !culori) {
     return;
   }
   SetConsoleCtrlHandler(la_ctrl, TRUE);
@@ -107,7 +119,7 @@ void STERGERE() {
     return;
   }
   std::cout.flush();
-  umplere(fereastra, true);
+  umplere(culori ? fereastra : la_pornire, true);
 }
 
 /* RESTAURARE: pending text is written out, then the attributes given back. */
