@@ -41,7 +41,7 @@ std::string fara_cr(const std::string &s) {
 
 } // namespace
 
-Rezultat rulare(const std::string &intrare, Iesire iesire) {
+Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std::string> &extra) {
   const char *bin = std::getenv("XSIO_BIN");
   const char *runner = std::getenv("XSIO_RUNNER");
   std::vector<std::string> argv;
@@ -49,6 +49,7 @@ Rezultat rulare(const std::string &intrare, Iesire iesire) {
     argv.emplace_back(runner);
   }
   argv.emplace_back(bin != nullptr ? bin : XSIO_DEFAULT_BIN);
+  argv.insert(argv.end(), extra.begin(), extra.end());
   std::vector<char *> args;
   args.reserve(argv.size() + 1);
   for (auto &a : argv) {
@@ -58,6 +59,7 @@ Rezultat rulare(const std::string &intrare, Iesire iesire) {
 
   static int rulari = 0;
   const std::string iesire_cale = fisier_temporar("iesire" + std::to_string(++rulari), "");
+  const std::string erori_cale = fisier_temporar("erori" + std::to_string(rulari), "");
   int teava[2] = {-1, -1};
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
@@ -73,14 +75,14 @@ Rezultat rulare(const std::string &intrare, Iesire iesire) {
   case Iesire::teava:
     if (pipe(teava) != 0) {
       ADD_FAILURE() << "no pipe";
-      return {"", -1, 0};
+      return {"", -1, 0, ""};
     }
     close(teava[0]);
     posix_spawn_file_actions_adddup2(&fa, teava[1], 1);
     break;
   }
-  // Standard error is dropped: an emulator may keep it open after the end.
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  // Standard error goes to a file: an emulator may keep it open after the end.
+  posix_spawn_file_actions_addopen(&fa, 2, erori_cale.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   const int err = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
@@ -89,19 +91,22 @@ Rezultat rulare(const std::string &intrare, Iesire iesire) {
   }
   if (err != 0) {
     ADD_FAILURE() << "cannot start " << args[0];
-    return {"", -1, 0};
+    return {"", -1, 0, ""};
   }
   int st = 0;
   struct rusage ru {};
   wait4(pid, &st, 0, &ru);
-  Rezultat r{"", WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), ru.ru_maxrss};
+  Rezultat r{"", WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), ru.ru_maxrss,
+             citire(erori_cale)};
+  unlink(erori_cale.c_str());
   if (iesire == Iesire::fisier) {
     r.iesire = citire(iesire_cale);
     unlink(iesire_cale.c_str());
-    const char *fold = std::getenv("XSIO_FOLD_CRLF");
-    if (fold != nullptr && std::string(fold) == "1") {
-      r.iesire = fara_cr(r.iesire);
-    }
+  }
+  const char *fold = std::getenv("XSIO_FOLD_CRLF");
+  if (fold != nullptr && std::string(fold) == "1") {
+    r.iesire = fara_cr(r.iesire);
+    r.erori = fara_cr(r.erori);
   }
   return r;
 }

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Rezultat {
-  std::string iesire; // all the program wrote
+  std::string iesire; // all the program wrote on standard output
   int status;         // exit status, or 128 + the signal that ended it
   long rss_kb;        // peak resident memory
+  std::string erori;  // all it wrote on standard error
 };
 
 enum class Iesire {
@@ -19,7 +21,10 @@ enum class Iesire {
   teava,   // a pipe whose reader has gone
 };
 
-Rezultat rulare(const std::string &intrare, Iesire iesire = Iesire::fisier);
+// Runs the program with standard input from the file `intrare` and the
+// command-line arguments `args`.
+Rezultat rulare(const std::string &intrare, Iesire iesire = Iesire::fisier,
+                const std::vector<std::string> &args = {});
 
 // Writes s to a new file in the test's temporary folder and returns its path.
 std::string fisier_temporar(const std::string &nume, const std::string &s);

@@ -276,3 +276,29 @@ INSTANTIATE_TEST_SUITE_P(Terms, EcranFaraEscape, ::testing::Values("TERM=dumb", 
                          });
 
 } // namespace
+
+namespace {
+
+struct Linie {
+  const char *arg;
+  const char *asteptat;
+};
+
+class EcranOptiuni : public ::testing::TestWithParam<Linie> {};
+
+TEST_P(EcranOptiuni, TheTerminalIsLeftUntouched) {
+  Ecran e(24, 80, {}, {GetParam().arg});
+  EXPECT_EQ(e.eveniment(), GetParam().asteptat);
+  while (e.pompa(50)) {
+  }
+  EXPECT_EQ(e.primit.find('\x1b'), std::string::npos) << e.primit;
+  EXPECT_FALSE(e.ecran_alternativ);
+  EXPECT_EQ(e.rand(0), "user@host:~$ xsio");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, EcranOptiuni,
+                         ::testing::Values(Linie{"--help", "iesit 0"},
+                                           Linie{"--version", "iesit 0"},
+                                           Linie{"--bogus", "iesit 2"}));
+
+} // namespace

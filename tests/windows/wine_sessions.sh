@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays every end-to-end session against the Windows build under wine, with
-# the same expected bytes as on Linux (CR LF folded). Skipped (77) when the
-# Windows build or wine is not there.
+# Plays every end-to-end session, and the command-line cases, against the
+# Windows build under wine, with the same expected bytes as on Linux (CR LF
+# folded). Skipped (77) when the Windows build or wine is not there.
 # Usage: wine_sessions.sh SESSION_TESTS XSIO_EXE
 set -u
 session_tests=$1
@@ -15,7 +15,7 @@ WINEPREFIX="$(dirname "$exe")/wineprefix"
 export WINEDEBUG=-all
 # The first run creates the prefix; its messages go nowhere.
 wine cmd /c exit >/dev/null 2>&1 </dev/null
-XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 "$session_tests" --gtest_filter='Pipes/*'
+XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 "$session_tests" --gtest_filter='Pipes/*:Optiuni*'
 status=$?
 wineserver -k >/dev/null 2>&1
 exit $status

@@ -73,8 +73,8 @@ void comanda(const char *s) {
 
 /* The terminal shows attribute a from now on. */
 void schimbare(unsigned char a) {
-  if (!culori) {
-    return;
+  if (!culori || activ == 0) {
+    return; // no colours, or no window: nothing but the text itself
   }
   char buf[16];
   bytes(buf, sgr(aratat, a, buf));
