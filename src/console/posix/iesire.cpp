@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include <unistd.h>
 
@@ -207,9 +208,14 @@ struct Filtru : std::streambuf {
 /* Declared in intrare.cpp: the reader of the game's input stream. */
 std::streambuf *cititor();
 
+/*
+ * The filter is made in static storage and never destroyed: the standard
+ * streams flush through it until the very end of the program, after every
+ * static object is gone.
+ */
 void instalare_filtre() {
-  static Filtru filtru;
-  std::cout.rdbuf(&filtru);
+  alignas(Filtru) static unsigned char loc_filtru[sizeof(Filtru)];
+  std::cout.rdbuf(new (loc_filtru) Filtru);
   std::cin.rdbuf(cititor());
 }
 

@@ -4,6 +4,7 @@
 // of the window.
 #include <cerrno>
 #include <iostream>
+#include <new>
 
 #include <termios.h>
 #include <unistd.h>
@@ -44,7 +45,8 @@ struct Cititor : std::streambuf {
 
 } // namespace
 
+/* In static storage and never destroyed, like the output's filter. */
 std::streambuf *cititor() {
-  static Cititor c;
-  return &c;
+  alignas(Cititor) static unsigned char loc[sizeof(Cititor)];
+  return new (loc) Cititor;
 }
