@@ -7,7 +7,8 @@
  * ALEGERE: player 1 chooses a symbol. X or x gives X, O, o or the digit 0
  * gives O; player 2 gets the other. Anything else is refused and asked for
  * again below an empty line; characters typed together are taken one per
- * attempt. The end of input ends the program, the game unfinished.
+ * attempt. The end of input ends the program, the game unfinished. The
+ * computer, as player 1, answers X.
  *
  * Every attempt starts with an empty line. What is written reaches the
  * player when the symbol is read, so no flush of its own is needed here.
@@ -17,7 +18,10 @@ void ALEGERE() {
     std::cout << '\n';
     ATRIBUT(color, 0x04);
     std::cout << "JUCATOR 1 ALEGE-TI CARACTERUL ";
-    if (!CITIRE_CARACTER(p1)) {
+    if (calculator == 1) {
+      p1 = 'X';
+      INTRARE_CALCULATOR("X");
+    } else if (!CITIRE_CARACTER(p1)) {
       SFARSIT(1);
     }
     if (p1 == 'X' || p1 == 'x') {

@@ -32,6 +32,11 @@ void RESTAURARE();
 // restores the terminal and exits.
 [[noreturn]] void SFARSIT(int status);
 
+// Shows an entry the computer makes as the terminal shows a typed one: on
+// a terminal after a short pause, so the player sees the turn happen, the
+// text and a line end, in the colours typed text is echoed in.
+void INTRARE_CALCULATOR(const char *text);
+
 // ---- Reading entries (common) ---------------------------------------------
 
 // Reads the next non-blank character into ch. False at the end of input.

@@ -13,6 +13,7 @@ int c = 0;
  * is taken, is refused and the same player is asked again; the board is not
  * drawn again. An accepted position receives the mover's symbol and the
  * move is counted. The end of input ends the program, the game unfinished.
+ * The computer's turn reads nothing: it answers the prompt itself.
  */
 void PLASARE() {
   for (;;) {
@@ -22,7 +23,11 @@ void PLASARE() {
     } else {
       std::cout << "JUCATOR 2 INTRODU POZITIA=";
     }
-    if (!CITIRE_NUMAR(x)) {
+    if (calculator == (pas % 2 == 0 ? 1 : 2)) {
+      x = MUTARE_CALCULATOR();
+      const char pozitie[] = {static_cast<char>('0' + x), '\0'};
+      INTRARE_CALCULATOR(pozitie);
+    } else if (!CITIRE_NUMAR(x)) {
       SFARSIT(1);
     }
     if (x < 1 || x > 9) {

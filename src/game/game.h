@@ -34,3 +34,23 @@ void BUN_VENIT();
 
 // Plays game after game for as long as the players answer 1.
 void RELUARE();
+
+// ---- The computer as a player ------------------------------------------------
+
+// The player the computer plays, 1 or 2; 0 when both players are people.
+extern int calculator;
+
+// How the computer plays: 0 at random, 1 completing and blocking lines,
+// 2 perfectly.
+extern int nivel;
+
+// Seeds the computer's random choices: the same seed, the same choices.
+void SAMANTA(unsigned long long s);
+
+// A random number from 0 to n - 1 (n at least 1).
+int ALEATOR(int n);
+
+// The position, 1 to 9, of the free cell the computer chooses for the
+// player whose turn it is (player 1 when pas is even). Reads only M, pas
+// and the random source; the board must have a free cell and no line.
+int MUTARE_CALCULATOR();

@@ -1,57 +1,151 @@
 // The command line. Options are read in one pass, in the usual form:
-// short ones alone or together (-hV), long ones with their value after
-// "=" (--name=value); "--" ends the options. The game takes no other
-// arguments.
+// short ones alone or together (-hV), a short one's value right after it
+// (-c1); long ones with their value after "=" (--nivel=greu), or, when the
+// value is required, as the next argument (--nivel greu); "--" ends the
+// options. The game takes no other arguments.
 #include "optiuni.h"
 
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "../game/game.h"
+
 namespace {
 
 const char *const ajutor =
     "Utilizare: xsio [OPTIUNI]\n"
     "\n"
-    "X SI O: jocul de X si O in terminal, cu doi jucatori la aceeasi tastatura.\n"
-    "Jucatorul 1 alege X sau O, apoi jucatorii introduc pe rand numarul unei\n"
-    "casute libere, de la 1 (stanga sus) la 9 (dreapta jos), rand cu rand,\n"
-    "pana cand unul completeaza un rand, o coloana sau o diagonala, sau tabla\n"
-    "se umple. Dupa fiecare joc, 1 inseamna un joc nou, orice altceva iesirea.\n"
+    "X SI O: jocul de X si O in terminal, cu doi jucatori la aceeasi tastatura\n"
+    "sau cu unul singur impotriva calculatorului. Jucatorul 1 alege X sau O,\n"
+    "apoi jucatorii introduc pe rand numarul unei casute libere, de la 1\n"
+    "(stanga sus) la 9 (dreapta jos), rand cu rand, pana cand unul completeaza\n"
+    "un rand, o coloana sau o diagonala, sau tabla se umple. Dupa fiecare joc,\n"
+    "1 inseamna un joc nou, orice altceva iesirea.\n"
     "\n"
     "Optiuni:\n"
-    "  -h, --help      afiseaza acest ajutor si iese\n"
-    "  -V, --version   afiseaza versiunea si iese\n"
-    "  --              incheie optiunile\n"
+    "  -c, --calculator[=N]  calculatorul joaca pentru jucatorul N, 1 sau 2\n"
+    "                        (fara N: jucatorul 2, iar omul muta primul)\n"
+    "      --nivel=NIVEL     usor (la intamplare), mediu (completeaza si\n"
+    "                        blocheaza liniile) sau greu (nu pierde niciodata);\n"
+    "                        implicit mediu; doar cu --calculator\n"
+    "      --samanta=N       alegerile calculatorului se repeta la acelasi N\n"
+    "                        (numar natural)\n"
+    "  -h, --help            afiseaza acest ajutor si iese\n"
+    "  -V, --version         afiseaza versiunea si iese\n"
+    "  --                    incheie optiunile\n"
     "\n"
     "Mediu:\n"
-    "  NO_COLOR        nevid: fara culori\n"
-    "  TERM            nesetat, gol sau dumb: doar textul, fara secvente de control\n"
+    "  NO_COLOR              nevid: fara culori\n"
+    "  TERM                  nesetat, gol sau dumb: doar textul, fara secvente\n"
+    "                        de control\n"
     "\n"
     "Stare de iesire:\n"
     "  0  jocul s-a incheiat la intrebarea de reluare, sau dupa ajutor ori versiune\n"
     "  1  intrarea s-a terminat in timpul unui joc, sau iesirea nu mai poate fi scrisa\n"
     "  2  linie de comanda gresita\n";
 
+// What the command line asks for, read before anything is done.
 bool cere_ajutor = false;
 bool cere_versiune = false;
+const char *arg_nivel = nullptr; // the argument that set the level
 
 /* One line on standard error, naming what is wrong; the status of a usage error. */
-int eroare(const std::string &ce, const char *arg) {
+int eroare(const char *ce, const std::string &arg) {
   std::cerr << "xsio: " << ce << " '" << arg << "'; vezi xsio --help\n";
   return 2;
 }
 
-/* A long option, "--name" or "--name=value"; 0 when it is right, else 2. */
-int lunga(const char *arg) {
+/* A non-negative integer written in decimal digits only, that fits in v. */
+bool numar(const char *s, unsigned long long &v) {
+  if (*s == '\0') {
+    return false;
+  }
+  v = 0;
+  for (; *s != '\0'; s++) {
+    if (*s < '0' || *s > '9' || v > (~0ULL - static_cast<unsigned>(*s - '0')) / 10) {
+      return false;
+    }
+    v = v * 10 + static_cast<unsigned>(*s - '0');
+  }
+  return true;
+}
+
+// The options: the short name (0 for none), the long one, whether a value
+// is taken (0 never, 1 maybe, 2 always), and what the option does with the
+// value (nullptr when none was given); false for a wrong value.
+struct Optiune {
+  char scurt;
+  const char *lung;
+  int valoare;
+  bool (*aplica)(const char *val, const char *arg);
+};
+
+const Optiune optiuni[] = {
+    {'h', "help", 0,
+     [](const char *, const char *) {
+       cere_ajutor = true;
+       return true;
+     }},
+    {'V', "version", 0,
+     [](const char *, const char *) {
+       cere_versiune = true;
+       return true;
+     }},
+    {'c', "calculator", 1,
+     [](const char *val, const char *) {
+       if (val == nullptr) {
+         calculator = 2;
+         return true;
+       }
+       calculator = std::strcmp(val, "1") == 0 ? 1 : std::strcmp(val, "2") == 0 ? 2 : 0;
+       return calculator != 0;
+     }},
+    {0, "nivel", 2,
+     [](const char *val, const char *arg) {
+       arg_nivel = arg;
+       nivel = std::strcmp(val, "usor") == 0    ? 0
+               : std::strcmp(val, "mediu") == 0 ? 1
+               : std::strcmp(val, "greu") == 0  ? 2
+                                                : -1;
+       return nivel >= 0;
+     }},
+    {0, "samanta", 2,
+     [](const char *val, const char *) {
+       unsigned long long s = 0;
+       if (!numar(val, s)) {
+         return false;
+       }
+       SAMANTA(s);
+       return true;
+     }},
+};
+
+/*
+ * A long option, "--name" or "--name=value" (or "--name value" when the
+ * value is required, taking the next argument); 0 when it is right, else 2.
+ */
+int lunga(int argc, char **argv, int &i) {
+  const char *arg = argv[i];
   const char *egal = std::strchr(arg, '=');
   const std::string nume(arg + 2, egal != nullptr ? egal : arg + std::strlen(arg));
-  if (nume == "help" || nume == "version") {
-    if (egal != nullptr) {
+  for (const Optiune &o : optiuni) {
+    if (nume != o.lung) {
+      continue;
+    }
+    const char *val = egal != nullptr ? egal + 1 : nullptr;
+    if (o.valoare == 0 && val != nullptr) {
       return eroare("optiunea nu primeste valoare", arg);
     }
-    (nume == "help" ? cere_ajutor : cere_versiune) = true;
-    return 0;
+    std::string cu_valoare = arg;
+    if (o.valoare == 2 && val == nullptr) {
+      if (i + 1 >= argc) {
+        return eroare("optiunea cere o valoare", arg);
+      }
+      val = argv[++i];
+      cu_valoare += std::string(" ") + val;
+    }
+    return o.aplica(val, arg) ? 0 : eroare("valoare gresita", cu_valoare);
   }
   return eroare("optiune necunoscuta", arg);
 }
@@ -59,13 +153,22 @@ int lunga(const char *arg) {
 /* Short options, alone or together; 0 when they are right, else 2. */
 int scurte(const char *arg) {
   for (const char *p = arg + 1; *p != '\0'; p++) {
-    if (*p == 'h') {
-      cere_ajutor = true;
-    } else if (*p == 'V') {
-      cere_versiune = true;
-    } else {
-      const char optiune[] = {'-', *p, '\0'};
+    const Optiune *gasit = nullptr;
+    for (const Optiune &o : optiuni) {
+      if (o.scurt != 0 && o.scurt == *p) {
+        gasit = &o;
+      }
+    }
+    const std::string optiune = {'-', *p};
+    if (gasit == nullptr) {
       return eroare("optiune necunoscuta", optiune);
+    }
+    if (gasit->valoare != 0 && p[1] != '\0') {
+      // The rest of the argument is the value.
+      return gasit->aplica(p + 1, arg) ? 0 : eroare("valoare gresita", arg);
+    }
+    if (!gasit->aplica(nullptr, arg)) {
+      return eroare("valoare gresita", optiune);
     }
   }
   return 0;
@@ -76,15 +179,16 @@ int scurte(const char *arg) {
 int OPTIUNI(int argc, char **argv) {
   cere_ajutor = false;
   cere_versiune = false;
-  bool optiuni = true;
+  arg_nivel = nullptr;
+  bool in_optiuni = true;
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
     int stare = 0;
-    if (optiuni && std::strcmp(arg, "--") == 0) {
-      optiuni = false;
-    } else if (optiuni && std::strncmp(arg, "--", 2) == 0) {
-      stare = lunga(arg);
-    } else if (optiuni && arg[0] == '-' && arg[1] != '\0') {
+    if (in_optiuni && std::strcmp(arg, "--") == 0) {
+      in_optiuni = false;
+    } else if (in_optiuni && std::strncmp(arg, "--", 2) == 0) {
+      stare = lunga(argc, argv, i);
+    } else if (in_optiuni && arg[0] == '-' && arg[1] != '\0') {
       stare = scurte(arg);
     } else {
       stare = eroare("argument neasteptat", arg);
@@ -92,6 +196,9 @@ int OPTIUNI(int argc, char **argv) {
     if (stare != 0) {
       return stare;
     }
+  }
+  if (arg_nivel != nullptr && calculator == 0) {
+    return eroare("optiune folosita fara --calculator", arg_nivel);
   }
   if (cere_ajutor) {
     std::cout << ajutor << std::flush;

@@ -27,3 +27,7 @@ void RESTAURARE() {}
 void SFARSIT(int status) {
   throw Sfarsit{status};
 }
+
+void INTRARE_CALCULATOR(const char *text) {
+  std::cout << text << '\n';
+}

@@ -18,6 +18,9 @@ bool culori = true;
 
 namespace {
 
+// How long the computer waits before it answers, on a terminal.
+const int pauza_calculator_ms = 500;
+
 /*
  * Before main: the terminal conventions are read from the environment.
  * TERM unset, empty or "dumb" names a terminal that shows escape sequences
@@ -84,4 +87,20 @@ void RESTAURARE() {
 void SFARSIT(int status) {
   RESTAURARE();
   std::exit(status);
+}
+
+/*
+ * INTRARE_CALCULATOR: on a terminal, what is written shows first, then a
+ * short pause (a stop is taken there too), and the entry is shown as the
+ * terminal echoes typed text. Otherwise it is written at once.
+ */
+void INTRARE_CALCULATOR(const char *text) {
+  if (!terminal) {
+    std::cout << text << '\n';
+    return;
+  }
+  golire(true);
+  asteptare(false, pauza_calculator_ms);
+  ecou_scris(text);
+  ecou_scris("\n");
 }

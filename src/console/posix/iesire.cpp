@@ -260,6 +260,15 @@ void ecou(const char *s, long n) {
   }
 }
 
+void ecou_scris(const char *s) {
+  if (aratat != FEREASTRA) {
+    schimbare(FEREASTRA);
+  }
+  const std::size_t n = std::strlen(s);
+  bytes(s, n);
+  ecou(s, static_cast<long>(n));
+}
+
 void revenire() {
   if (reluat == 0 || tcgetpgrp(STDOUT_FILENO) != getpgrp()) {
     return; // nothing to do, or not in the foreground: later, when it is

@@ -43,6 +43,10 @@ bool golire(bool asteptare);
 // the window's text.
 void ecou(const char *s, long n);
 
+// Writes s as the terminal echoes what the player types: in the window
+// colours, and kept in the record of the window like a typed entry.
+void ecou_scris(const char *s);
+
 // When the program goes on after a stop and is in the terminal's
 // foreground: paints the window again and shows again its text since the
 // last clearing, the player's echoed entries included.

@@ -22,6 +22,9 @@ WORD la_pornire = 0x07;
 // Colours are shown (NO_COLOR is not set, or empty).
 bool culori = true;
 
+// How long the computer waits before it answers, in a console.
+const DWORD pauza_calculator_ms = 500;
+
 // Set while the window shows the game's colours, not yet given back.
 volatile LONG activ = 0;
 
@@ -133,4 +136,17 @@ void RESTAURARE() {
 void SFARSIT(int status) {
   RESTAURARE();
   std::exit(status);
+}
+
+/*
+ * INTRARE_CALCULATOR: in a console, what is written shows first, then a
+ * short pause; the entry is written in the current attribute, as the
+ * console echoes typed text.
+ */
+void INTRARE_CALCULATOR(const char *text) {
+  if (consola) {
+    std::cout.flush();
+    Sleep(pauza_calculator_ms);
+  }
+  std::cout << text << '\n';
 }
