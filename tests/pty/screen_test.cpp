@@ -287,7 +287,7 @@ struct Linie {
 class EcranOptiuni : public ::testing::TestWithParam<Linie> {};
 
 TEST_P(EcranOptiuni, TheTerminalIsLeftUntouched) {
-  Ecran e(24, 80, {}, {GetParam().arg});
+  Ecran e(60, 80, {}, {GetParam().arg});
   EXPECT_EQ(e.eveniment(), GetParam().asteptat);
   while (e.pompa(50)) {
   }
