@@ -15,7 +15,8 @@ xsio=$b/xsio
 base=$b/bench/bench_baseline
 minimal=$b/bench/bench_minimal
 unelte=$b/bench/bench_unelte
-for t in "$xsio" "$base" "$minimal" "$unelte"; do
+calculator=$b/bench/bench_calculator
+for t in "$xsio" "$base" "$minimal" "$unelte" "$calculator"; do
   [ -x "$t" ] || { echo "missing $t: build the default preset first" >&2; exit 2; }
 done
 for t in strace hyperfine /usr/bin/time; do
@@ -103,4 +104,7 @@ row "bytes per game on a terminal (1000 games)" "$(ratio "$total" 1000)" "" ""
 row "  of which escape sequences" "$(ratio "$esc" 1000)" "" ""
 row "  colour changes per game" "$(ratio "$seqs" 1000)" "" ""
 row "  bytes per game through a pipe" "$(ratio "$plain" 1000)" "" ""
+# The computer's choice of a move at the hardest level.
+read -r per_s boards _ < <("$calculator" 20)
+row "moves chosen per second, level greu" "$per_s" "" "$boards boards, 20 rounds"
 exit $status

@@ -17,8 +17,9 @@ TEST(Optiuni, HelpListsEveryOptionAndTheExitStatusesThenEnds) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erori, "");
   EXPECT_EQ(r.iesire.rfind("Utilizare: xsio [OPTIUNI]\n", 0), 0U) << r.iesire;
-  for (const char *text : {"-h, --help", "-V, --version", "\n  --  ", "NO_COLOR", "TERM", "\n  0  ",
-                           "\n  1  ", "\n  2  "}) {
+  for (const char *text : {"-c, --calculator[=N]", "--nivel=NIVEL", "usor", "mediu", "greu",
+                           "--samanta=N", "-h, --help", "-V, --version", "\n  --  ", "NO_COLOR",
+                           "TERM", "\n  0  ", "\n  1  ", "\n  2  "}) {
     EXPECT_NE(r.iesire.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(r.iesire.find("JUCATOR"), std::string::npos) << "a game was started";
@@ -39,6 +40,17 @@ TEST(Optiuni, DoubleDashEndsTheOptionsAndTheGameIsAsWithout) {
   const Rezultat r = rulare(joc + ".in", Iesire::fisier, {"--"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.iesire, citire(joc + ".out"));
+}
+
+TEST(Optiuni, TheSameSeedPlaysTheSameSessionTwice) {
+  const std::string intrare =
+      fisier_temporar("samanta", "o 1 2 3 4 5 6 7 8 9 1 x 9 8 7 6 5 4 3 2 1 0");
+  const std::vector<std::string> args = {"-c", "--nivel", "usor", "--samanta", "42"};
+  const Rezultat a = rulare(intrare, Iesire::fisier, args);
+  const Rezultat b = rulare(intrare, Iesire::fisier, args);
+  EXPECT_EQ(a.status, 0);
+  EXPECT_NE(a.iesire.find("JUCATOR 2 INTRODU POZITIA="), std::string::npos);
+  EXPECT_EQ(a.iesire, b.iesire);
 }
 
 struct Gresit {
@@ -65,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
         Gresit{{"joc"}, "xsio: argument neasteptat 'joc'; vezi xsio --help\n"},
         Gresit{{"-"}, "xsio: argument neasteptat '-'; vezi xsio --help\n"},
         Gresit{{"--", "--help"}, "xsio: argument neasteptat '--help'; vezi xsio --help\n"},
+        Gresit{{"--calculator=3"}, "xsio: valoare gresita '--calculator=3'; vezi xsio --help\n"},
+        Gresit{{"--calculator="}, "xsio: valoare gresita '--calculator='; vezi xsio --help\n"},
+        Gresit{{"-c0"}, "xsio: valoare gresita '-c0'; vezi xsio --help\n"},
+        Gresit{{"-c", "1"}, "xsio: argument neasteptat '1'; vezi xsio --help\n"},
+        Gresit{{"-c", "--nivel=expert"},
+               "xsio: valoare gresita '--nivel=expert'; vezi xsio --help\n"},
+        Gresit{{"-c", "--nivel"}, "xsio: optiunea cere o valoare '--nivel'; vezi xsio --help\n"},
+        Gresit{{"--nivel=greu"},
+               "xsio: optiune folosita fara --calculator '--nivel=greu'; vezi xsio --help\n"},
+        Gresit{{"-c", "--samanta=-1"}, "xsio: valoare gresita '--samanta=-1'; vezi xsio --help\n"},
+        Gresit{{"-c", "--samanta", "x"}, "xsio: valoare gresita '--samanta x'; vezi xsio --help\n"},
+        Gresit{{"-c", "--samanta=18446744073709551616"},
+               "xsio: valoare gresita '--samanta=18446744073709551616'; vezi xsio --help\n"},
         // A wrong argument wins over help asked for before it.
         Gresit{{"--help", "--versiune"},
                "xsio: optiune necunoscuta '--versiune'; vezi xsio --help\n"}));

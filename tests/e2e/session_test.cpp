@@ -1,7 +1,9 @@
 // Whole sessions through the built program: what is typed comes from
 // sessions/NAME.in, and what is written must be sessions/NAME.out byte for
-// byte, with the expected exit status.
+// byte, with the expected exit status. Some sessions play against the
+// computer, with a fixed seed.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,13 +14,14 @@ namespace {
 struct Sesiune {
   const char *nume;
   int status;
+  std::vector<std::string> args{};
 };
 
 class Sesiuni : public ::testing::TestWithParam<Sesiune> {};
 
 TEST_P(Sesiuni, WritesExactlyTheExpectedBytesAndStatus) {
   const std::string baza = std::string(XSIO_SESSIONS) + "/" + GetParam().nume;
-  const Rezultat r = rulare(baza + ".in");
+  const Rezultat r = rulare(baza + ".in", Iesire::fisier, GetParam().args);
   EXPECT_EQ(r.status, GetParam().status);
   EXPECT_EQ(r.iesire, citire(baza + ".out"));
 }
@@ -29,7 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Sesiune{"egalitate", 0}, Sesiune{"a_noua_mutare", 0}, Sesiune{"reluare", 0},
                       Sesiune{"refuzuri", 0}, Sesiune{"totul_pe_un_rand", 0},
                       Sesiune{"sfarsit_la_simbol", 1}, Sesiune{"sfarsit_la_mutare", 1},
-                      Sesiune{"sfarsit_la_reluare", 0}),
+                      Sesiune{"sfarsit_la_reluare", 0},
+                      // The person moves first and beats the middle level with a fork.
+                      Sesiune{"calculator_2", 0, {"--calculator", "--samanta=7"}},
+                      // The computer moves first at the hardest level, then opens the
+                      // next game too: input ends only at the person's prompt.
+                      Sesiune{
+                          "calculator_1", 1, {"--calculator=1", "--nivel=greu", "--samanta=7"}}),
     [](const ::testing::TestParamInfo<Sesiune> &i) { return std::string(i.param.nume); });
 
 } // namespace

@@ -302,3 +302,39 @@ INSTANTIATE_TEST_SUITE_P(Options, EcranOptiuni,
                                            Linie{"--bogus", "iesit 2"}));
 
 } // namespace
+
+namespace {
+
+TEST(EcranCalculator, TheComputersTurnLooksLikeATypedOne) {
+  Ecran e(40, 80, {}, {"--calculator", "--samanta=7"});
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  // The 1 is typed ahead: the computer's turn reads none of it.
+  e.scrie("5\n1\n");
+  ASSERT_TRUE(e.asteapta(" X | 2 | 3")) << e.text();
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  const auto [r, c] = unde(e, prompt_mutare(2) + "4");
+  ASSERT_GE(r, 0) << e.text();
+  const int dupa_prompt = c + static_cast<int>(prompt_mutare(2).size());
+  // The computer's entry and the person's typed one look alike: the
+  // window colours, right after the prompt in its own.
+  const auto [rt, ct] = unde(e, prompt_mutare(1) + "5");
+  ASSERT_GE(rt, 0) << e.text();
+  EXPECT_EQ(e.celula(r, dupa_prompt - 1).atribut(), 0x0B);
+  EXPECT_EQ(e.celula(r, dupa_prompt).atribut(), FEREASTRA);
+  EXPECT_EQ(e.celula(rt, dupa_prompt).atribut(), FEREASTRA);
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+}
+
+TEST(EcranCalculator, AsPlayerOneItAnswersTheSymbolPromptWithX) {
+  Ecran e(40, 80, {}, {"--calculator=1", "--samanta=7"});
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  const auto [r, c] = unde(e, prompt_simbol + " X");
+  ASSERT_GE(r, 0) << e.text();
+  EXPECT_EQ(e.celula(r, c + static_cast<int>(prompt_simbol.size()) + 1).atribut(), FEREASTRA);
+  EXPECT_NE(e.text().find(prompt_mutare(1) + "4"), std::string::npos) << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+}
+
+} // namespace
