@@ -71,28 +71,28 @@ bool numar(const char *s, unsigned long long &v) {
   return true;
 }
 
-// The options: the short name (0 for none), the long one, whether a value
+// The options: the long name, the short one (0 for none), whether a value
 // is taken (0 never, 1 maybe, 2 always), and what the option does with the
 // value (nullptr when none was given); false for a wrong value.
 struct Optiune {
-  char scurt;
   const char *lung;
+  char scurt;
   int valoare;
   bool (*aplica)(const char *val, const char *arg);
 };
 
 const Optiune optiuni[] = {
-    {'h', "help", 0,
+    {"help", 'h', 0,
      [](const char *, const char *) {
        cere_ajutor = true;
        return true;
      }},
-    {'V', "version", 0,
+    {"version", 'V', 0,
      [](const char *, const char *) {
        cere_versiune = true;
        return true;
      }},
-    {'c', "calculator", 1,
+    {"calculator", 'c', 1,
      [](const char *val, const char *) {
        if (val == nullptr) {
          calculator = 2;
@@ -101,7 +101,7 @@ const Optiune optiuni[] = {
        calculator = std::strcmp(val, "1") == 0 ? 1 : std::strcmp(val, "2") == 0 ? 2 : 0;
        return calculator != 0;
      }},
-    {0, "nivel", 2,
+    {"nivel", 0, 2,
      [](const char *val, const char *arg) {
        arg_nivel = arg;
        nivel = std::strcmp(val, "usor") == 0    ? 0
@@ -110,7 +110,7 @@ const Optiune optiuni[] = {
                                                 : -1;
        return nivel >= 0;
      }},
-    {0, "samanta", 2,
+    {"samanta", 0, 2,
      [](const char *val, const char *) {
        unsigned long long s = 0;
        if (!numar(val, s)) {
