@@ -199,7 +199,9 @@ struct Filtru : std::streambuf {
     return esuat ? 0 : n;
   }
   int sync() override {
-    return golire(true) ? 0 : -1;
+    const bool scris = golire(true);
+    preluare_semnale();
+    return scris ? 0 : -1;
   }
 };
 
@@ -270,8 +272,9 @@ void ecou_scris(const char *s) {
 }
 
 void revenire() {
-  if (reluat == 0 || tcgetpgrp(STDOUT_FILENO) != getpgrp()) {
-    return; // nothing to do, or not in the foreground: later, when it is
+  const pid_t in_fata = tcgetpgrp(STDOUT_FILENO);
+  if (reluat == 0 || (in_fata >= 0 && in_fata != getpgrp())) {
+    return; // nothing to do, or in the background: later, in the foreground
   }
   reluat = 0;
   plin = 0; // what was pending is in the record, shown again below

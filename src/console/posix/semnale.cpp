@@ -122,9 +122,9 @@ bool asteptare(bool intrare, int ms) {
     struct timespec t {};
     struct timespec *limita = nullptr;
     if (ms >= 0) {
-      const long long ramas = pana_la - acum_ms();
-      if (ramas <= 0) {
-        return false;
+      long long ramas = pana_la - acum_ms();
+      if (ramas < 0) {
+        ramas = 0; // one look still, so a pending stop is taken
       }
       t.tv_sec = static_cast<time_t>(ramas / 1000);
       t.tv_nsec = static_cast<long>(ramas % 1000) * 1000000;
@@ -140,5 +140,13 @@ bool asteptare(bool intrare, int ms) {
     if (errno != EINTR) {
       return intrare; // the read that follows tells what is wrong
     }
+  }
+}
+
+void preluare_semnale() {
+  sigset_t in_asteptare;
+  if (sigpending(&in_asteptare) == 0 &&
+      (sigismember(&in_asteptare, SIGTSTP) == 1 || sigismember(&in_asteptare, SIGCONT) == 1)) {
+    asteptare(false, 0);
   }
 }

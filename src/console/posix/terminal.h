@@ -62,6 +62,10 @@ void prindere_semnale();
 // Leaves the alternate screen with one prepared write; safe in a handler.
 void scriere_iesire();
 
+// Takes a stop or a continue that came while the program was busy, so a
+// Ctrl-Z is not held up by a long run of typed-ahead entries.
+void preluare_semnale();
+
 // Waits until standard input can be read (with `intrare`), or until ms
 // milliseconds have passed (-1: no limit). A stop (Ctrl-Z) and a continue
 // are taken only while waiting here, and the window is painted again when
