@@ -238,7 +238,9 @@ std::string Ecran::eveniment() {
       return e;
     }
     // The terminal is read meanwhile, so the program is never held up.
-    pompa(0);
+    for (int k = 0; k < 64; k++) {
+      pompa(0);
+    }
     struct pollfd p {
       evenimente, POLLIN, 0
     };

@@ -338,3 +338,41 @@ TEST(EcranCalculator, AsPlayerOneItAnswersTheSymbolPromptWithX) {
 }
 
 } // namespace
+
+namespace {
+
+// So many refused entries that the window's record drops its oldest part:
+// after a stop the window still comes back in its colours, at the prompt.
+TEST(EcranOprireLunga, AfterALongRunOfEntriesTheWindowComesBackAtThePrompt) {
+  Ecran e(24, 80);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  for (int bucata = 0; bucata < 6; bucata++) {
+    std::string zero;
+    for (int i = 0; i < 500; i++) {
+      zero += "0\n";
+    }
+    e.scrie(zero);
+    // Everything is answered before more is typed.
+    while (numar(e.primit, "NU EXISTA!") < static_cast<std::size_t>(500 * (bucata + 1))) {
+      ASSERT_TRUE(e.pompa(100));
+    }
+  }
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  e.scrie("\x1a");
+  ASSERT_EQ(e.eveniment(), "oprit");
+  e.pompa(100);
+  ecran_utilizator(e);
+  const std::size_t picturi = numar(e.primit, intrare_ecran);
+  e.scrie("fg\n");
+  for (int i = 0; i < 200 && numar(e.primit, intrare_ecran) == picturi; i++) {
+    e.pompa(50);
+  }
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  EXPECT_NE(e.text().find("ACEASTA CASUTA NU EXISTA!"), std::string::npos) << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+  e.scrie("5\n");
+  ASSERT_TRUE(e.asteapta(" 4 | X | 6")) << e.text();
+}
+
+} // namespace

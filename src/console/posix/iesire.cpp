@@ -52,7 +52,7 @@ bool scriere() {
   return !esuat;
 }
 
-void bytes(const char *s, std::size_t n) {
+void octeti(const char *s, std::size_t n) {
   while (n > 0) {
     if (plin == sizeof tampon) {
       scriere();
@@ -69,7 +69,7 @@ void bytes(const char *s, std::size_t n) {
 }
 
 void comanda(const char *s) {
-  bytes(s, std::strlen(s));
+  octeti(s, std::strlen(s));
 }
 
 /* The terminal shows attribute a from now on. */
@@ -78,7 +78,7 @@ void schimbare(unsigned char a) {
     return; // no colours, or no window: nothing but the text itself
   }
   char buf[16];
-  bytes(buf, sgr(aratat, a, buf));
+  octeti(buf, sgr(aratat, a, buf));
   aratat = a;
 }
 
@@ -106,7 +106,7 @@ void caracter(char ch) {
 // Text since the window was last cleared. An attribute is kept as the byte
 // MARCA followed by its value; every other byte is text.
 const char MARCA = '\x01';
-char jurnal[16384];
+char jurnal[65536];
 std::size_t lungime = 0;
 int atribut_jurnal = -1; // the attribute of the last text kept
 bool reluare_in_curs = false;
@@ -267,7 +267,7 @@ void ecou_scris(const char *s) {
     schimbare(FEREASTRA);
   }
   const std::size_t n = std::strlen(s);
-  bytes(s, n);
+  octeti(s, n);
   ecou(s, static_cast<long>(n));
 }
 
