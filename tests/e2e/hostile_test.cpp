@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numar.h"
 #include "rulare.h"
 
 namespace {
@@ -15,14 +16,6 @@ using namespace std::string_literals;
 
 // One game that player 1 wins, then "no".
 const std::string joc_scurt = "x 5 1 3 2 7 0\n";
-
-std::size_t numar(const std::string &s, const std::string &bucata) {
-  std::size_t n = 0;
-  for (auto i = s.find(bucata); i != std::string::npos; i = s.find(bucata, i + 1)) {
-    n++;
-  }
-  return n;
-}
 
 long rss_de_baza() {
   static const long rss = rulare(fisier_temporar("baza", joc_scurt)).rss_kb;

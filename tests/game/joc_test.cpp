@@ -3,16 +3,9 @@
 #include "console/console.h"
 #include "console/fake_console.h"
 #include "game/game.h"
+#include "numar.h"
 
 namespace {
-
-std::size_t numar(const std::string &s, const std::string &bucata) {
-  std::size_t n = 0;
-  for (auto i = s.find(bucata); i != std::string::npos; i = s.find(bucata, i + 1)) {
-    n++;
-  }
-  return n;
-}
 
 // The line every board drawing begins with.
 const std::string tabla = "{0C}   |   |   \n{07} ";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ecran.h"
+#include "numar.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ const std::string intrebare = "[0]NU";
 
 // The program enters the game's window with this.
 const std::string intrare_ecran = "\x1b[?1049h";
-
-std::size_t numar(const std::string &s, const std::string &bucata) {
-  std::size_t n = 0;
-  for (auto i = s.find(bucata); i != std::string::npos; i = s.find(bucata, i + 1)) {
-    n++;
-  }
-  return n;
-}
 
 std::string prompt_mutare(int jucator) {
   return "JUCATOR " + std::to_string(jucator) + " INTRODU POZITIA=";
