@@ -99,13 +99,16 @@ int consola(const VTermColor &c, bool fg) {
     if (WIFSTOPPED(st)) {
       tcsetpgrp(STDIN_FILENO, getpgrp());
       trimite(ev, "oprit\n");
-      // A line "fg" continues the program in the foreground.
+      // A line "bg" continues the program in the background, any other
+      // ("fg") in the foreground.
       std::string linie;
       char ch = 0;
       while (read(STDIN_FILENO, &ch, 1) == 1 && ch != '\n') {
         linie += ch;
       }
-      tcsetpgrp(STDIN_FILENO, p);
+      if (linie != "bg") {
+        tcsetpgrp(STDIN_FILENO, p);
+      }
       kill(-p, SIGCONT);
     } else if (WIFEXITED(st)) {
       trimite(ev, "iesit " + std::to_string(WEXITSTATUS(st)) + "\n");

@@ -6,7 +6,7 @@
 // The program runs under a small job-control shell of the test's own, so
 // that it can be stopped (Ctrl-Z) and continued (fg) as under a real shell:
 // the shell takes the terminal back while the program is stopped, and
-// gives it back on a line "fg".
+// gives it back on a line "fg"; a line "bg" continues it in the background.
 #pragma once
 
 #include <string>

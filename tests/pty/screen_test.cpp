@@ -369,3 +369,28 @@ TEST(EcranOprireLunga, AfterALongRunOfEntriesTheWindowComesBackAtThePrompt) {
 }
 
 } // namespace
+
+namespace {
+
+// Continued in the background, the game stops again as soon as it needs
+// the terminal, like any program that reads it; fg brings the window back.
+TEST(EcranFundal, BgThenFgBringsTheWindowBack) {
+  Ecran e(24, 80);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  e.scrie("\x1a");
+  ASSERT_EQ(e.eveniment(), "oprit");
+  e.scrie("bg\n");
+  ASSERT_EQ(e.eveniment(), "oprit") << "it goes on in the background";
+  e.pompa(100);
+  ecran_utilizator(e);
+  e.scrie("fg\n");
+  ASSERT_TRUE(e.asteapta(" 1 | 2 | 3")) << e.text();
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  EXPECT_TRUE(e.ecran_alternativ);
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+  e.scrie("5\n");
+  ASSERT_TRUE(e.asteapta(" 4 | X | 6")) << e.text();
+}
+
+} // namespace

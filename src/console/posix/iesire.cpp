@@ -272,12 +272,8 @@ void ecou_scris(const char *s) {
 }
 
 void revenire() {
-  if (reluat == 0) {
-    return;
-  }
-  const pid_t in_fata = tcgetpgrp(STDOUT_FILENO);
-  if (in_fata >= 0 && in_fata != getpgrp()) {
-    return; // in the background: later, when back in the foreground
+  if (reluat == 0 || in_fundal()) {
+    return; // nothing to do, or in the background: later, in the foreground
   }
   reluat = 0;
   plin = 0; // what was pending is in the record, shown again below

@@ -150,3 +150,14 @@ void preluare_semnale() {
     asteptare(false, 0);
   }
 }
+
+bool in_fundal() {
+  const pid_t in_fata = tcgetpgrp(STDOUT_FILENO);
+  if (in_fata < 0 || in_fata == getpgrp()) {
+    return false;
+  }
+  if (!ignorat(SIGTTIN)) {
+    kill(0, SIGTTIN); // the job stops here, "tty input", until fg
+  }
+  return true;
+}

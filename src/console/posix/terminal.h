@@ -62,6 +62,11 @@ void prindere_semnale();
 // Leaves the alternate screen with one prepared write; safe in a handler.
 void scriere_iesire();
 
+// True when the program runs in the terminal's background (after bg). It
+// then stops as a program does that needs the terminal, so the shell's fg
+// continues it; the window is painted when it is in the foreground again.
+bool in_fundal();
+
 // Takes a stop or a continue that came while the program was busy, so a
 // Ctrl-Z is not held up by a long run of typed-ahead entries.
 void preluare_semnale();
