@@ -39,6 +39,17 @@ int atribut_la(const Ecran &e, const std::string &text, int deplasare = 0) {
   return r < 0 ? -100 : e.celula(r, c + deplasare).atribut();
 }
 
+// Types "fg" at the shell and waits until the program has painted its
+// window again; false if it never does.
+bool fg_si_fereastra(Ecran &e) {
+  const std::size_t picturi = numar(e.primit, intrare_ecran);
+  e.scrie("fg\n");
+  for (int i = 0; i < 200 && numar(e.primit, intrare_ecran) == picturi; i++) {
+    e.pompa(50);
+  }
+  return numar(e.primit, intrare_ecran) > picturi;
+}
+
 // The user's own screen is back: main screen, its text, default colours,
 // the cursor shown.
 void ecran_utilizator(const Ecran &e) {
@@ -180,12 +191,7 @@ TEST_P(EcranOprire, StopAndContinueGiveTheTerminalBackThenTheGame) {
       // Stopped: the user's own screen, as at the end.
       ecran_utilizator(e);
     }
-    const std::size_t picturi = numar(e.primit, intrare_ecran);
-    e.scrie("fg\n");
-    for (int i = 0; i < 200 && numar(e.primit, intrare_ecran) == picturi; i++) {
-      e.pompa(50);
-    }
-    ASSERT_GT(numar(e.primit, intrare_ecran), picturi) << "the window is not painted again";
+    ASSERT_TRUE(fg_si_fereastra(e)) << "the window is not painted again";
     // Going on: the window again, in its colours, with the board and the
     // prompt the game waits at.
     if (k.la_reluare) {
@@ -268,10 +274,6 @@ INSTANTIATE_TEST_SUITE_P(Terms, EcranFaraEscape, ::testing::Values("TERM=dumb", 
                                                  : std::string("TERM_dumb");
                          });
 
-} // namespace
-
-namespace {
-
 struct Linie {
   const char *arg;
   const char *asteptat;
@@ -293,10 +295,6 @@ INSTANTIATE_TEST_SUITE_P(Options, EcranOptiuni,
                          ::testing::Values(Linie{"--help", "iesit 0"},
                                            Linie{"--version", "iesit 0"},
                                            Linie{"--bogus", "iesit 2"}));
-
-} // namespace
-
-namespace {
 
 TEST(EcranCalculator, TheComputersTurnLooksLikeATypedOne) {
   Ecran e(40, 80, {}, {"--calculator", "--samanta=7"});
@@ -330,10 +328,6 @@ TEST(EcranCalculator, AsPlayerOneItAnswersTheSymbolPromptWithX) {
   EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
 }
 
-} // namespace
-
-namespace {
-
 // So many refused entries that the window's record drops its oldest part:
 // after a stop the window still comes back in its colours, at the prompt.
 TEST(EcranOprireLunga, AfterALongRunOfEntriesTheWindowComesBackAtThePrompt) {
@@ -356,21 +350,13 @@ TEST(EcranOprireLunga, AfterALongRunOfEntriesTheWindowComesBackAtThePrompt) {
   ASSERT_EQ(e.eveniment(), "oprit");
   e.pompa(100);
   ecran_utilizator(e);
-  const std::size_t picturi = numar(e.primit, intrare_ecran);
-  e.scrie("fg\n");
-  for (int i = 0; i < 200 && numar(e.primit, intrare_ecran) == picturi; i++) {
-    e.pompa(50);
-  }
+  fg_si_fereastra(e);
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
   EXPECT_NE(e.text().find("ACEASTA CASUTA NU EXISTA!"), std::string::npos) << e.text();
   EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
   e.scrie("5\n");
   ASSERT_TRUE(e.asteapta(" 4 | X | 6")) << e.text();
 }
-
-} // namespace
-
-namespace {
 
 // Continued in the background, the game stops again as soon as it needs
 // the terminal, like any program that reads it; fg brings the window back.

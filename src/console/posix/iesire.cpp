@@ -207,9 +207,6 @@ struct Filtru : std::streambuf {
 
 } // namespace
 
-/* Declared in intrare.cpp: the reader of the game's input stream. */
-std::streambuf *cititor();
-
 /*
  * The filter is made in static storage and never destroyed: the standard
  * streams flush through it until the very end of the program, after every

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <csignal>
+#include <streambuf>
 
 // The window colours: dark green on light grey.
 constexpr unsigned char FEREASTRA = 0x72;
@@ -51,6 +52,12 @@ void ecou_scris(const char *s);
 // foreground: paints the window again and shows again its text since the
 // last clearing, the player's echoed entries included.
 void revenire();
+
+// ---- Input (intrare.cpp) ------------------------------------------------------
+
+// The reader of the game's input stream on a terminal: input is read only
+// after waiting for it, where stops are taken, and its echo is recorded.
+std::streambuf *cititor();
 
 // ---- Signals (semnale.cpp) ---------------------------------------------------
 
