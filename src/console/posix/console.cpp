@@ -56,14 +56,20 @@ void ATRIBUT(Consola h, unsigned char a) {
 
 /*
  * CULORI_FEREASTRA: the game moves to the alternate screen, which is
- * painted in the window colours; the terminal's own screen is left as it was.
+ * painted in the window colours; the terminal's own screen is left as it
+ * was. Started in the background, the game first waits for fg without
+ * touching the terminal. The terminal then stops echoing and editing: the
+ * console does both for the line it reads.
  */
 void CULORI_FEREASTRA() {
   if (!terminal) {
     return;
   }
+  asteptare_prim_plan();
   prindere_semnale();
+  moduri_pornire();
   activ = 1;
+  moduri_joc();
   fereastra_noua(true);
 }
 
@@ -74,10 +80,14 @@ void STERGERE() {
   }
 }
 
-/* RESTAURARE: pending text is written out, then the terminal given back. */
+/*
+ * RESTAURARE: pending text is written out, then the terminal given back,
+ * for good: a stop taken after this does not paint the window again.
+ */
 void RESTAURARE() {
   if (terminal) {
     golire(false);
+    predat = true;
     scriere_iesire();
   } else {
     std::cout.flush();

@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "linie.h"
 #include "sgr.h"
 #include "terminal.h"
 
@@ -241,44 +242,46 @@ bool golire(bool asteptare) {
   return scriere();
 }
 
-void ecou(const char *s, long n) {
-  for (long i = 0; i < n; i++) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    // Shown as the terminal echoes them: control characters as ^X, and
-    // nothing that could act as a sequence of its own.
-    char v[2] = {static_cast<char>(b), 0};
-    std::size_t k = 1;
-    if (b == 0x7f || (b < 0x20 && b != '\n' && b != '\t')) {
-      v[0] = '^';
-      v[1] = static_cast<char>(b == 0x7f ? '?' : b + 0x40);
-      k = 2;
-    } else if (b >= 0x80) {
-      v[0] = '?';
-    }
-    pastrare(FEREASTRA, v, k);
-  }
+/* The text is already as it shows: control characters made harmless. */
+void ecou(const char *s, std::size_t n) {
+  pastrare(FEREASTRA, s, n);
 }
 
-void ecou_scris(const char *s) {
+void aratare(const char *s, std::size_t n) {
   if (aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
-  const std::size_t n = std::strlen(s);
   octeti(s, n);
-  ecou(s, static_cast<long>(n));
 }
 
+void ecou_scris(const char *s) {
+  const std::size_t n = std::strlen(s);
+  aratare(s, n);
+  ecou(s, n);
+}
+
+bool predat = false;
+
 void revenire() {
-  if (reluat == 0 || in_fundal()) {
+  if (predat) {
+    return; // the terminal is the user's again, for good
+  }
+  const bool dupa_oprire = reluat != 0;
+  if (dupa_oprire ? in_fundal() : redimensionat == 0) {
     return; // nothing to do, or in the background: later, in the foreground
   }
   reluat = 0;
+  redimensionat = 0;
   plin = 0; // what was pending is in the record, shown again below
-  activ = 1;
+  if (dupa_oprire) {
+    activ = 1;
+    moduri_joc();
+  }
   std::size_t pastrat = lungime;
   const int atribut_pastrat = atribut_jurnal;
-  fereastra_noua(true);
+  fereastra_noua(dupa_oprire);
   lungime = pastrat;
   atribut_jurnal = atribut_pastrat;
   redare_jurnal();
+  reafisare_intrare();
 }

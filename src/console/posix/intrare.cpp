@@ -1,42 +1,76 @@
 // What the player types, on its way to the game, when the game is on a
-// terminal: input is read only after waiting for it here, where a stop and
-// a continue are taken, and what the terminal echoed is kept in the record
-// of the window.
+// terminal: input is read only after waiting for it here, where a stop, a
+// continue and a resize are taken. When standard input is the terminal,
+// the line is edited here and taken whole: it shows when the game reads
+// it, after the prompt that takes it, and what was typed ahead waits
+// unshown until then.
 #include <cerrno>
 #include <iostream>
 #include <new>
 
-#include <termios.h>
 #include <unistd.h>
 
+#include "linie.h"
 #include "terminal.h"
 
 namespace {
 
-/* Whether the terminal shows what is typed: then it is part of the window. */
-bool cu_ecou() {
-  struct termios t {};
-  return tcgetattr(STDIN_FILENO, &t) == 0 && (t.c_lflag & ECHO) != 0;
+// Typed bytes read from the terminal and not yet taken into a line.
+char brut[4096];
+std::size_t brut_inceput = 0;
+std::size_t brut_sfarsit = 0;
+
+// Set while the game waits for a line: what is typed of it is on the screen.
+bool in_citire = false;
+
+/* Reads more typed bytes, after waiting for them; false at the end. */
+bool citire_bruta() {
+  for (;;) {
+    asteptare(true, -1);
+    const ssize_t n = read(STDIN_FILENO, brut, sizeof brut);
+    if (n > 0) {
+      brut_inceput = 0;
+      brut_sfarsit = static_cast<std::size_t>(n);
+      return true;
+    }
+    if (n == 0 || errno != EINTR) {
+      return false;
+    }
+  }
 }
 
 struct Cititor : std::streambuf {
-  char buf[4096];
-
   int_type underflow() override {
     if (gptr() < egptr()) {
       return traits_type::to_int_type(*gptr());
     }
-    for (;;) {
-      asteptare(true, -1);
-      const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
-      if (n > 0) {
-        if (cu_ecou()) {
-          ecou(buf, n);
-        }
-        setg(buf, buf, buf + n);
-        return traits_type::to_int_type(buf[0]);
+    if (!linie_proprie) {
+      // Not the terminal: the bytes as they come.
+      if (brut_inceput == brut_sfarsit && !citire_bruta()) {
+        return traits_type::eof();
       }
-      if (n == 0 || errno != EINTR) {
+      setg(brut + brut_inceput, brut + brut_inceput, brut + brut_sfarsit);
+      brut_inceput = brut_sfarsit;
+      return traits_type::to_int_type(*gptr());
+    }
+    linie_noua();
+    in_citire = true;
+    for (;;) {
+      while (brut_inceput < brut_sfarsit) {
+        const Tasta t = tasta(static_cast<unsigned char>(brut[brut_inceput++]));
+        if (t == TASTA_SFARSIT) {
+          in_citire = false;
+          return traits_type::eof();
+        }
+        if (t == TASTA_LINIE_GATA) {
+          in_citire = false;
+          char *l = const_cast<char *>(linie_text());
+          setg(l, l, l + linie_lungime());
+          return traits_type::to_int_type(*gptr());
+        }
+      }
+      if (!citire_bruta()) {
+        in_citire = false;
         return traits_type::eof();
       }
     }
@@ -49,4 +83,10 @@ struct Cititor : std::streambuf {
 std::streambuf *cititor() {
   alignas(Cititor) static unsigned char loc[sizeof(Cititor)];
   return new (loc) Cititor;
+}
+
+void reafisare_intrare() {
+  if (in_citire) {
+    linie_reafisare();
+  }
 }

@@ -13,6 +13,7 @@
 
 volatile std::sig_atomic_t activ = 0;
 volatile std::sig_atomic_t reluat = 0;
+volatile std::sig_atomic_t redimensionat = 0;
 
 namespace {
 
@@ -21,7 +22,8 @@ const char iesire[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
 
 const int fatale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-// The stop and the continue, blocked except while the program waits.
+// The stop, the continue and the resize, blocked except while the program
+// waits.
 sigset_t oprire_si_continuare;
 
 /*
@@ -68,6 +70,11 @@ void la_continuare(int /*sig*/) {
   reluat = 1;
 }
 
+/* A new size: the window is to be painted again. */
+void la_redimensionare(int /*sig*/) {
+  redimensionat = 1;
+}
+
 bool ignorat(int sig) {
   struct sigaction vechi {};
   return sigaction(sig, nullptr, &vechi) == 0 && vechi.sa_handler == SIG_IGN;
@@ -81,12 +88,17 @@ long long acum_ms() {
 
 } // namespace
 
+/*
+ * The flag is cleared only after the write and the modes: a signal that
+ * comes between them gives the terminal back once more, harmlessly.
+ */
 void scriere_iesire() {
   if (activ != 0) {
-    activ = 0;
     if (write(STDOUT_FILENO, iesire, sizeof iesire - 1) < 0) {
       // Nothing more can be done for a terminal that cannot be written.
     }
+    moduri_gasite();
+    activ = 0;
   }
 }
 
@@ -103,6 +115,8 @@ void prindere_semnale() {
     instalare(SIGTSTP, la_oprire, 0);
   }
   instalare(SIGCONT, la_continuare, 0);
+  sigaddset(&oprire_si_continuare, SIGWINCH);
+  instalare(SIGWINCH, la_redimensionare, 0);
   sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
 }
 
@@ -112,6 +126,7 @@ bool asteptare(bool intrare, int ms) {
   sigprocmask(SIG_SETMASK, nullptr, &in_asteptare);
   sigdelset(&in_asteptare, SIGTSTP);
   sigdelset(&in_asteptare, SIGCONT);
+  sigdelset(&in_asteptare, SIGWINCH);
   for (;;) {
     if (!golire(intrare)) {
       return false;
@@ -148,6 +163,16 @@ void preluare_semnale() {
   if (sigpending(&in_asteptare) == 0 &&
       (sigismember(&in_asteptare, SIGTSTP) == 1 || sigismember(&in_asteptare, SIGCONT) == 1)) {
     asteptare(false, 0);
+  }
+}
+
+void asteptare_prim_plan() {
+  for (;;) {
+    const pid_t in_fata = tcgetpgrp(STDOUT_FILENO);
+    if (in_fata < 0 || in_fata == getpgrp() || ignorat(SIGTTOU)) {
+      return;
+    }
+    kill(0, SIGTTOU); // the job stops here, as on a change of the terminal's modes
   }
 }
 

@@ -21,6 +21,14 @@ extern volatile std::sig_atomic_t activ;
 // window must be painted again before anything more is shown or read.
 extern volatile std::sig_atomic_t reluat;
 
+// Set by the signal handler when the terminal changes size: the window is
+// painted again at the new size.
+extern volatile std::sig_atomic_t redimensionat;
+
+// Set once the terminal is given back at the end: nothing paints the
+// window again.
+extern bool predat;
+
 // ---- Output (iesire.cpp) --------------------------------------------------
 
 // Puts the filter between the game's output stream and the terminal, and
@@ -40,24 +48,40 @@ void fereastra_noua(bool ecran_nou);
 // False when the output can no longer be written.
 bool golire(bool asteptare);
 
-// Adds what the player typed, as the terminal echoed it, to the record of
-// the window's text.
-void ecou(const char *s, long n);
-
 // Writes s as the terminal echoes what the player types: in the window
 // colours, and kept in the record of the window like a typed entry.
 void ecou_scris(const char *s);
 
 // When the program goes on after a stop and is in the terminal's
-// foreground: paints the window again and shows again its text since the
-// last clearing, the player's echoed entries included.
+// foreground, or when the terminal changed size: paints the window again
+// and shows again its text since the last clearing, the player's entries
+// included, and what is typed of the line being read.
 void revenire();
 
 // ---- Input (intrare.cpp) ------------------------------------------------------
 
 // The reader of the game's input stream on a terminal: input is read only
-// after waiting for it, where stops are taken, and its echo is recorded.
+// after waiting for it, where stops are taken; when standard input is the
+// terminal, a line is edited by the console and shown when it is read.
 std::streambuf *cititor();
+
+// Shows again what is typed of the line the game is reading, if any.
+void reafisare_intrare();
+
+// ---- Modes (moduri.cpp) ---------------------------------------------------------
+
+// Set when standard input is the terminal and the console edits the line.
+extern bool linie_proprie;
+
+// Keeps the terminal's modes as found and makes the game's from them:
+// no echo, no line editing by the terminal, the signal keys as before.
+void moduri_pornire();
+
+// Sets the game's modes.
+void moduri_joc();
+
+// Sets the modes as found; safe in a handler.
+void moduri_gasite();
 
 // ---- Signals (semnale.cpp) ---------------------------------------------------
 
@@ -66,8 +90,13 @@ std::streambuf *cititor();
 // program waits (asteptare).
 void prindere_semnale();
 
-// Leaves the alternate screen with one prepared write; safe in a handler.
+// Leaves the alternate screen with one prepared write and sets the
+// terminal's modes as found; safe in a handler.
 void scriere_iesire();
+
+// Waits, stopped as a program that needs the terminal, until the program
+// is in the terminal's foreground; before the window is first opened.
+void asteptare_prim_plan();
 
 // True when the program runs in the terminal's background (after bg). It
 // then stops as a program does that needs the terminal, so the shell's fg
