@@ -5,12 +5,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <vterm.h>
 
@@ -54,14 +59,19 @@ int consola(const VTermColor &c, bool fg) {
  * becomes of it.
  */
 [[noreturn]] void shell(int ev, const std::vector<std::string> &env,
-                        const std::vector<std::string> &args) {
+                        const std::vector<std::string> &args, bool fundal) {
   signal(SIGTTOU, SIG_IGN);
   signal(SIGTTIN, SIG_IGN);
   signal(SIGTSTP, SIG_IGN);
+  // No core file from a program that dies of Ctrl-\.
+  struct rlimit fara_core {};
+  setrlimit(RLIMIT_CORE, &fara_core);
   const pid_t p = fork();
   if (p == 0) {
     setpgid(0, 0);
-    tcsetpgrp(STDIN_FILENO, getpid());
+    if (!fundal) {
+      tcsetpgrp(STDIN_FILENO, getpid());
+    }
     signal(SIGTTOU, SIG_DFL);
     signal(SIGTTIN, SIG_DFL);
     signal(SIGTSTP, SIG_DFL);
@@ -86,7 +96,9 @@ int consola(const VTermColor &c, bool fg) {
     _exit(127);
   }
   setpgid(p, p);
-  tcsetpgrp(STDIN_FILENO, p);
+  if (!fundal) {
+    tcsetpgrp(STDIN_FILENO, p);
+  }
   trimite(ev, "pid " + std::to_string(p) + "\n");
   for (;;) {
     int st = 0;
@@ -122,8 +134,17 @@ int consola(const VTermColor &c, bool fg) {
 
 } // namespace
 
+std::string stty(const struct termios &t) {
+  std::string s = std::to_string(t.c_iflag) + ":" + std::to_string(t.c_oflag) + ":" +
+                  std::to_string(t.c_cflag) + ":" + std::to_string(t.c_lflag);
+  for (cc_t k : t.c_cc) {
+    s += ":" + std::to_string(k);
+  }
+  return s;
+}
+
 Ecran::Ecran(int r, int c, const std::vector<std::string> &env,
-             const std::vector<std::string> &args, const std::string &inainte)
+             const std::vector<std::string> &args, const std::string &inainte, int pornire)
     : rows(r), cols(c) {
   vt = vterm_new(rows, cols);
   vterm_set_utf8(vt, 1);
@@ -140,11 +161,27 @@ Ecran::Ecran(int r, int c, const std::vector<std::string> &env,
   struct winsize ws {};
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(cols);
-  pid_shell = forkpty(&fd, nullptr, nullptr, &ws);
-  if (pid_shell == 0) {
-    close(p[0]);
-    shell(p[1], env, args);
+  int slave = -1;
+  if (openpty(&fd, &slave, nullptr, nullptr, &ws) != 0) {
+    return;
   }
+  if ((pornire & FARA_ECOU) != 0) {
+    struct termios t {};
+    tcgetattr(slave, &t);
+    t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(slave, TCSANOW, &t);
+  }
+  tcgetattr(fd, &moduri_initiale);
+  pid_shell = fork();
+  if (pid_shell == 0) {
+    close(fd);
+    close(p[0]);
+    if (login_tty(slave) != 0) {
+      _exit(126);
+    }
+    shell(p[1], env, args, (pornire & IN_FUNDAL) != 0);
+  }
+  close(slave);
   close(p[1]);
   evenimente = p[0];
   const std::string pid = eveniment();
@@ -205,6 +242,32 @@ bool Ecran::asteapta(const std::string &t) {
     }
   }
   return text().find(t) != std::string::npos;
+}
+
+bool Ecran::pana_cand(const std::function<bool()> &conditie) {
+  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!conditie()) {
+    if (std::chrono::steady_clock::now() > limita || !pompa(50)) {
+      return conditie();
+    }
+  }
+  return true;
+}
+
+struct termios Ecran::moduri() const {
+  struct termios t {};
+  tcgetattr(fd, &t); // on the master: the modes of the terminal the program has
+  return t;
+}
+
+void Ecran::redimensionare(int r, int c) {
+  rows = r;
+  cols = c;
+  vterm_set_size(vt, rows, cols);
+  struct winsize ws {};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
+  ioctl(fd, TIOCSWINSZ, &ws);
 }
 
 int Ecran::rand_cursor() const {

@@ -9,10 +9,12 @@
 // gives it back on a line "fg"; a line "bg" continues it in the background.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <sys/types.h>
+#include <termios.h>
 
 struct VTerm;
 struct VTermScreen;
@@ -29,6 +31,16 @@ struct Celula {
   }
 };
 
+// How the program is started.
+enum Pornire {
+  IN_PRIM_PLAN = 0, // in the terminal's foreground, its echo on
+  FARA_ECOU = 1,    // the terminal's echo off (stty -echo) before it starts
+  IN_FUNDAL = 2,    // in the background (xsio &); "fg" brings it to the front
+};
+
+// The terminal's modes as one line, like stty -g: flags and control keys.
+std::string stty(const struct termios &t);
+
 struct Ecran {
   // Starts xsio on a rows x cols terminal with TERM=xterm-256color and
   // NO_COLOR unset, then `env` (NAME=VALUE, or NAME alone to unset) and
@@ -36,7 +48,7 @@ struct Ecran {
   // own screen before the game starts.
   Ecran(int rows, int cols, const std::vector<std::string> &env = {},
         const std::vector<std::string> &args = {},
-        const std::string &inainte = "user@host:~$ xsio\r\n");
+        const std::string &inainte = "user@host:~$ xsio\r\n", int pornire = IN_PRIM_PLAN);
   ~Ecran();
   Ecran(const Ecran &) = delete;
   Ecran &operator=(const Ecran &) = delete;
@@ -50,6 +62,17 @@ struct Ecran {
 
   // Waits (at most 10 s) until the screen shows `text`; false if it never does.
   bool asteapta(const std::string &text);
+
+  // Takes in what the terminal receives until `conditie` holds, at most
+  // 10 s; false if it never does.
+  bool pana_cand(const std::function<bool()> &conditie);
+
+  // The terminal's modes now, and as they were before the program started.
+  struct termios moduri() const;
+  struct termios moduri_initiale {};
+
+  // The terminal changes size, as when its window is resized.
+  void redimensionare(int rows, int cols);
 
   // Waits (at most 10 s) until the row of the cursor shows `text`: a
   // prompt the program now waits at.

@@ -9,56 +9,9 @@
 
 #include "ecran.h"
 #include "numar.h"
+#include "repere.h"
 
 namespace {
-
-const int FEREASTRA = 0x72;
-const std::string prompt_simbol = "JUCATOR 1 ALEGE-TI CARACTERUL";
-const std::string intrebare = "[0]NU";
-
-// The program enters the game's window with this.
-const std::string intrare_ecran = "\x1b[?1049h";
-
-std::string prompt_mutare(int jucator) {
-  return "JUCATOR " + std::to_string(jucator) + " INTRODU POZITIA=";
-}
-
-// The first cell of the last row that shows `text`, or {-1, -1}.
-std::pair<int, int> unde(const Ecran &e, const std::string &text) {
-  for (int r = e.rows - 1; r >= 0; r--) {
-    const auto c = e.rand(r).find(text);
-    if (c != std::string::npos) {
-      return {r, static_cast<int>(c)};
-    }
-  }
-  return {-1, -1};
-}
-
-int atribut_la(const Ecran &e, const std::string &text, int deplasare = 0) {
-  const auto [r, c] = unde(e, text);
-  return r < 0 ? -100 : e.celula(r, c + deplasare).atribut();
-}
-
-// Types "fg" at the shell and waits until the program has painted its
-// window again; false if it never does.
-bool fg_si_fereastra(Ecran &e) {
-  const std::size_t picturi = numar(e.primit, intrare_ecran);
-  e.scrie("fg\n");
-  for (int i = 0; i < 200 && numar(e.primit, intrare_ecran) == picturi; i++) {
-    e.pompa(50);
-  }
-  return numar(e.primit, intrare_ecran) > picturi;
-}
-
-// The user's own screen is back: main screen, its text, default colours,
-// the cursor shown.
-void ecran_utilizator(const Ecran &e) {
-  EXPECT_FALSE(e.ecran_alternativ);
-  EXPECT_TRUE(e.cursor_vizibil);
-  EXPECT_EQ(e.rand(0), "user@host:~$ xsio");
-  EXPECT_EQ(e.celula(0, 0).atribut(), -1);
-  EXPECT_EQ(e.celula(5, 5).bg, -1);
-}
 
 TEST(Ecran, TheWindowKeepsItsColoursThroughGamesThatScroll) {
   Ecran e(24, 80);
@@ -133,6 +86,10 @@ struct Sfarsit {
   const char *asteptat;
 };
 
+void PrintTo(const Sfarsit &k, std::ostream *os) {
+  *os << k.nume;
+}
+
 class EcranSfarsit : public ::testing::TestWithParam<Sfarsit> {};
 
 TEST_P(EcranSfarsit, TheUsersScreenComesBack) {
@@ -155,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, EcranSfarsit,
                          ::testing::Values(Sfarsit{"CtrlD", "\x04", 0, "iesit 1"},
                                            Sfarsit{"CtrlC", "\x03", 0, "semnal 2"},
                                            Sfarsit{"SIGTERM", nullptr, SIGTERM, "semnal 15"},
-                                           Sfarsit{"SIGHUP", nullptr, SIGHUP, "semnal 1"}),
+                                           Sfarsit{"SIGHUP", nullptr, SIGHUP, "semnal 1"},
+                                           Sfarsit{"CtrlBackslash", "\x1c", 0, "semnal 3"}),
                          [](const ::testing::TestParamInfo<Sfarsit> &i) {
                            return std::string(i.param.nume);
                          });
@@ -165,6 +123,10 @@ struct Oprire {
   bool la_reluare; // at the replay question, else at a move prompt
   bool sigstop;    // stopped by SIGSTOP, else by Ctrl-Z
 };
+
+void PrintTo(const Oprire &k, std::ostream *os) {
+  *os << k.nume;
+}
 
 class EcranOprire : public ::testing::TestWithParam<Oprire> {};
 

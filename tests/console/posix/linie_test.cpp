@@ -1,0 +1,159 @@
+// The line editor on its own: what each key makes of the line, and what it
+// shows on the screen and keeps in the window's record.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/posix/linie.h"
+
+namespace {
+
+std::string aratat;  // everything shown, in order
+std::string pastrat; // everything kept in the record
+
+struct Rezultat {
+  Tasta ultima;
+  std::string linie;
+};
+
+// Types every byte of `taste` into a new line.
+Rezultat tastare(const std::string &taste) {
+  aratat.clear();
+  pastrat.clear();
+  linie_noua();
+  Tasta t = TASTA_IN_LINIE;
+  for (char b : taste) {
+    t = tasta(static_cast<unsigned char>(b));
+  }
+  return {t, std::string(linie_text(), linie_lungime())};
+}
+
+struct Caz {
+  const char *nume;
+  std::string taste;
+  Tasta ultima;
+  std::string linie, aratat, pastrat;
+};
+
+void PrintTo(const Caz &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+const std::string BS = "\b \b";
+
+class Linie : public ::testing::TestWithParam<Caz> {
+protected:
+  void SetUp() override {
+    tasta_stergere = 0x7f;
+    tasta_linie = 0x15;
+    tasta_cuvant = 0x17;
+    tasta_sfarsit = 0x04;
+    tastare_vizibila = true;
+  }
+};
+
+TEST_P(Linie, EditsAndShows) {
+  const Caz &k = GetParam();
+  const Rezultat r = tastare(k.taste);
+  EXPECT_EQ(r.ultima, k.ultima);
+  EXPECT_EQ(r.linie, k.linie);
+  EXPECT_EQ(aratat, k.aratat);
+  EXPECT_EQ(pastrat, k.pastrat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Linie,
+    ::testing::Values(
+        Caz{"Enter", "5\n", TASTA_LINIE_GATA, "5\n", "5\n", "5\n"},
+        Caz{"CarriageReturn", "5\r", TASTA_LINIE_GATA, "5\n", "5\n", "5\n"},
+        Caz{"EmptyLine", "\n", TASTA_LINIE_GATA, "\n", "\n", "\n"},
+        Caz{"Unfinished", "12", TASTA_IN_LINIE, "12", "12", ""},
+        Caz{"DelErases", "12\x7f\n", TASTA_LINIE_GATA, "1\n", "12" + BS + "\n", "1\n"},
+        Caz{"CtrlHErases", "12\b\n", TASTA_LINIE_GATA, "1\n", "12" + BS + "\n", "1\n"},
+        Caz{"EraseOnEmpty",
+            "\x7f\x7f"
+            "5\n",
+            TASTA_LINIE_GATA, "5\n", "5\n", "5\n"},
+        Caz{"ErasesAUtf8CharacterWhole", "a\xc3\xa9\x7f\n", TASTA_LINIE_GATA, "a\n",
+            "a\xc3\xa9" + BS + "\n", "a\n"},
+        Caz{"AWideCharacterTakesTwoCells", "\xe4\xb8\xad\x7f", TASTA_IN_LINIE, "",
+            "\xe4\xb8\xad" + BS + BS, ""},
+        Caz{"AnUnfinishedCharacterWaitsUnshown", "a\xc3", TASTA_IN_LINIE, "a\xc3", "a", ""},
+        Caz{"AnUnfinishedCharacterErasedWhole", "a\xe4\xb8\x7f\n", TASTA_LINIE_GATA, "a\n", "a\n",
+            "a\n"},
+        Caz{"ControlCharacters", "\x1b[2J\x01\n", TASTA_LINIE_GATA, "\x1b[2J\x01\n", "^[[2J^A\n",
+            "^[[2J^A\n"},
+        Caz{"AControlCharacterErasesTwoCells", "^\x1b\x7f\n", TASTA_LINIE_GATA, "^\n",
+            "^^[" + BS + BS + "\n", "^\n"},
+        Caz{"BytesOfNoCharacter", "\x9b\xff\xc0\xaf\xed\xa0\x80\n", TASTA_LINIE_GATA,
+            "\x9b\xff\xc0\xaf\xed\xa0\x80\n",
+            "??????"
+            "?\n",
+            "??????"
+            "?\n"},
+        Caz{"C1ControlsAndJoinersShowAsQuestionMarks", "\xc2\x9b\xe2\x80\xae\n", TASTA_LINIE_GATA,
+            "\xc2\x9b\xe2\x80\xae\n", "??\n", "??\n"},
+        Caz{"AnUnfinishedCharacterAtEnterShowsAsQuestionMark", "\xe4\xb8\n", TASTA_LINIE_GATA,
+            "\xe4\xb8\n", "??\n", "??\n"},
+        Caz{"TabShowsAsABlank", "x\t5\n", TASTA_LINIE_GATA, "x\t5\n", "x 5\n", "x 5\n"},
+        Caz{"CtrlUErasesTheLine",
+            "12 34\x15"
+            "7\n",
+            TASTA_LINIE_GATA, "7\n", "12 34" + BS + BS + BS + BS + BS + "7\n", "7\n"},
+        Caz{"CtrlWErasesTheLastWord", "12 34  \x17\n", TASTA_LINIE_GATA, "12 \n",
+            "12 34  " + BS + BS + BS + BS + "\n", "12 \n"},
+        Caz{"CtrlDOnAnEmptyLineEndsInput", "\x04", TASTA_SFARSIT, "", "", ""},
+        Caz{"CtrlDAfterTextTakesTheLineWithoutLineEnd", "12\x04", TASTA_LINIE_GATA, "12", "12",
+            "12"}),
+    [](const ::testing::TestParamInfo<Caz> &i) { return std::string(i.param.nume); });
+
+TEST(LinieTaste, TheTerminalsOwnKeysEdit) {
+  tastare_vizibila = true;
+  tasta_stergere = '#';
+  tasta_linie = '@';
+  tasta_cuvant = 0;
+  tasta_sfarsit = 0;
+  EXPECT_EQ(tastare("12#3\n").linie, "13\n");
+  EXPECT_EQ(tastare("12@3\n").linie, "3\n");
+  EXPECT_EQ(tastare("1 2\x17\n").linie, "1 2\x17\n") << "no word erase";
+  EXPECT_EQ(tastare("\x04\n").linie, "\x04\n") << "no end-of-input key";
+  tasta_stergere = 0x7f;
+  tasta_linie = 0x15;
+  tasta_cuvant = 0x17;
+  tasta_sfarsit = 0x04;
+}
+
+TEST(LinieTaste, ALineHoldsAtMost4095Bytes) {
+  tastare_vizibila = true;
+  const Rezultat r = tastare(std::string(5000, '7') + "\x7f\n");
+  EXPECT_EQ(r.linie, std::string(LINIE_MAX - 1, '7') + "\n");
+  EXPECT_EQ(aratat, std::string(LINIE_MAX, '7') + BS + "\n");
+}
+
+TEST(LinieTaste, WithoutEchoNothingShowsAndTheLineIsTheSame) {
+  tastare_vizibila = false;
+  const Rezultat r = tastare("1\x7f"
+                             "5\x1b\n");
+  EXPECT_EQ(r.linie, "5\x1b\n");
+  EXPECT_EQ(aratat, "");
+  EXPECT_EQ(pastrat, "");
+  tastare_vizibila = true;
+}
+
+TEST(LinieTaste, WhatIsTypedShowsAgainAfterARepaint) {
+  tastare_vizibila = true;
+  tastare("x\x01\xc3\xa9\xc3");
+  aratat.clear();
+  linie_reafisare();
+  EXPECT_EQ(aratat, "x^A\xc3\xa9");
+}
+
+} // namespace
+
+void aratare(const char *s, std::size_t n) {
+  aratat.append(s, n);
+}
+
+void ecou(const char *s, std::size_t n) {
+  pastrat.append(s, n);
+}

@@ -1,0 +1,67 @@
+// What the terminal tests look for on the screen, and the steps they share.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "ecran.h"
+#include "numar.h"
+
+inline const int FEREASTRA = 0x72;
+inline const std::string prompt_simbol = "JUCATOR 1 ALEGE-TI CARACTERUL";
+inline const std::string intrebare = "[0]NU";
+
+// The program enters the game's window with this.
+inline const std::string intrare_ecran = "\x1b[?1049h";
+
+inline std::string prompt_mutare(int jucator) {
+  return "JUCATOR " + std::to_string(jucator) + " INTRODU POZITIA=";
+}
+
+// The first cell of the last row that shows `text`, or {-1, -1}.
+inline std::pair<int, int> unde(const Ecran &e, const std::string &text) {
+  for (int r = e.rows - 1; r >= 0; r--) {
+    const auto c = e.rand(r).find(text);
+    if (c != std::string::npos) {
+      return {r, static_cast<int>(c)};
+    }
+  }
+  return {-1, -1};
+}
+
+inline int atribut_la(const Ecran &e, const std::string &text, int deplasare = 0) {
+  const auto [r, c] = unde(e, text);
+  return r < 0 ? -100 : e.celula(r, c + deplasare).atribut();
+}
+
+// Types "fg" at the shell and waits until the program has painted its
+// window again; false if it never does.
+inline bool fg_si_fereastra(Ecran &e) {
+  const std::size_t picturi = numar(e.primit, intrare_ecran);
+  e.scrie("fg\n");
+  for (int i = 0; i < 200 && numar(e.primit, intrare_ecran) == picturi; i++) {
+    e.pompa(50);
+  }
+  return numar(e.primit, intrare_ecran) > picturi;
+}
+
+// The user's own screen is back: main screen, its text, default colours,
+// the cursor shown, and the terminal's modes exactly as they were.
+inline void ecran_utilizator(const Ecran &e) {
+  EXPECT_FALSE(e.ecran_alternativ);
+  EXPECT_TRUE(e.cursor_vizibil);
+  EXPECT_EQ(e.rand(0), "user@host:~$ xsio");
+  EXPECT_EQ(e.celula(0, 0).atribut(), -1);
+  EXPECT_EQ(e.celula(5, 5).bg, -1);
+  EXPECT_EQ(stty(e.moduri()), stty(e.moduri_initiale));
+}
+
+// The game's modes are set: no echo and no line editing by the terminal,
+// its signal keys as before.
+inline void moduri_de_joc(const Ecran &e) {
+  const struct termios t = e.moduri();
+  EXPECT_EQ(t.c_lflag & (ECHO | ICANON), 0U);
+  EXPECT_NE(t.c_lflag & ISIG, 0U);
+}

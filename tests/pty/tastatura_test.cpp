@@ -1,0 +1,216 @@
+// The keyboard on a terminal, judged by the screen: a line shows when the
+// prompt that takes it reads it, the terminal's modes come back, the
+// window follows the terminal's size, and the game touches the terminal
+// only while it is in front.
+#include <csignal>
+#include <fstream>
+#include <string>
+
+#include <sys/syscall.h>
+
+#include <gtest/gtest.h>
+
+#include "ecran.h"
+#include "repere.h"
+
+namespace {
+
+const std::string tabla_sus = "   |   |";
+
+// The row that is exactly `text`, the last one; -1 when none is.
+int rand_exact(const Ecran &e, const std::string &text) {
+  for (int r = e.rows - 1; r >= 0; r--) {
+    if (e.rand(r) == text) {
+      return r;
+    }
+  }
+  return -1;
+}
+
+// The cursor's row ends with `text`.
+bool la_cursor(const Ecran &e, const std::string &text) {
+  const std::string r = e.rand(e.rand_cursor());
+  return r.size() >= text.size() && r.compare(r.size() - text.size(), text.size(), text) == 0;
+}
+
+TEST(Tastatura, LinesTypedAheadShowEachAtThePromptThatTakesIt) {
+  Ecran e(40, 80);
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  // Pasted in one go: the symbol, player 1's move, player 2's move.
+  e.scrie("x\n5\n1\n");
+  ASSERT_TRUE(e.pana_cand([&] {
+    return e.text().find(" O | 2 | 3") != std::string::npos && la_cursor(e, prompt_mutare(1));
+  })) << e.text();
+  const int simbol = rand_exact(e, prompt_simbol + " x");
+  const int mutare1 = rand_exact(e, prompt_mutare(1) + "5");
+  const int mutare2 = rand_exact(e, prompt_mutare(2) + "1");
+  ASSERT_GE(simbol, 0) << e.text();
+  ASSERT_GE(mutare1, 0) << e.text();
+  ASSERT_GE(mutare2, 0) << e.text();
+  EXPECT_EQ(e.rand(simbol + 2), "JUCATOR 2 este O") << e.text();
+  EXPECT_EQ(e.rand(mutare1 + 1), tabla_sus) << e.text();
+  EXPECT_EQ(e.rand(mutare2 + 1), tabla_sus) << e.text();
+  EXPECT_EQ(e.rand(e.rand_cursor()), prompt_mutare(1)) << "nothing typed shows yet\n" << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+  moduri_de_joc(e);
+}
+
+TEST(Tastatura, WhatIsTypedDuringTheComputersPauseShowsAtTheNextPrompt) {
+  Ecran e(40, 80, {}, {"--calculator", "--samanta=7"});
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  e.scrie("x\n5\n");
+  // The computer's prompt is up and it waits before it answers: type now.
+  ASSERT_TRUE(e.pana_cand([&] { return la_cursor(e, prompt_mutare(2)); })) << e.text();
+  e.scrie("1\n");
+  ASSERT_TRUE(e.pana_cand([&] { return rand_exact(e, prompt_mutare(1) + "1") >= 0; })) << e.text();
+  const int calculator = rand_exact(e, prompt_mutare(2) + "4");
+  ASSERT_GE(calculator, 0) << "the computer's prompt shows its own entry only\n" << e.text();
+  EXPECT_EQ(e.rand(calculator + 1), tabla_sus) << e.text();
+  EXPECT_EQ(e.celula(calculator, static_cast<int>(prompt_mutare(2).size())).atribut(), FEREASTRA);
+}
+
+TEST(Tastatura, EditingKeysActOnTheScreen) {
+  Ecran e(24, 80);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  // A mistyped entry, erased key by key, word by word and whole.
+  e.scrie("77 88");
+  ASSERT_TRUE(e.pana_cand([&] { return la_cursor(e, prompt_mutare(1) + "77 88"); })) << e.text();
+  e.scrie("\x17");
+  ASSERT_TRUE(e.pana_cand([&] { return e.rand(e.rand_cursor()) == prompt_mutare(1) + "77"; }))
+      << e.text();
+  e.scrie("\x15"
+          "9\x1b");
+  ASSERT_TRUE(e.pana_cand([&] { return e.rand(e.rand_cursor()) == prompt_mutare(1) + "9^["; }))
+      << e.text();
+  e.scrie("\x7f\x7f"
+          "5\r");
+  ASSERT_TRUE(e.asteapta(" 4 | X | 6")) << e.text();
+  EXPECT_GE(rand_exact(e, prompt_mutare(1) + "5"), 0) << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+}
+
+TEST(Tastatura, WithTheTerminalsEchoOffNothingTypedShows) {
+  Ecran e(40, 80, {}, {}, "user@host:~$ xsio\r\n", FARA_ECOU);
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  e.scrie("x\n5\n");
+  ASSERT_TRUE(e.pana_cand([&] { return la_cursor(e, prompt_mutare(2)); })) << e.text();
+  // Not even the line end shows, as with the terminal's own echo off.
+  EXPECT_GE(rand_exact(e, prompt_simbol), 0) << e.text();
+  EXPECT_GE(rand_exact(e, prompt_mutare(1) + tabla_sus), 0) << e.text();
+  e.scrie("\x04");
+  EXPECT_EQ(e.eveniment(), "iesit 1");
+  while (e.pompa(50)) {
+  }
+  ecran_utilizator(e);
+}
+
+// The window is painted again after a resize or a stop, with the entry
+// half typed at its prompt, control bytes harmless, and still editable.
+struct Repictare {
+  const char *nume;
+  int rows, cols; // the new size, or 0 for Ctrl-Z and fg
+};
+
+void PrintTo(const Repictare &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class TastaturaRepictare : public ::testing::TestWithParam<Repictare> {};
+
+TEST_P(TastaturaRepictare, TheHalfTypedEntryComesBackAtThePrompt) {
+  const Repictare &k = GetParam();
+  Ecran e(24, 80);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  e.scrie("12\x1b[41m\x1b"
+          "c");
+  const std::string pe_jumatate = prompt_mutare(1) + "12^[[41m^[c";
+  ASSERT_TRUE(e.pana_cand([&] { return la_cursor(e, pe_jumatate); })) << e.text();
+  const std::size_t inainte = e.primit.size();
+  if (k.rows > 0) {
+    e.redimensionare(k.rows, k.cols);
+  } else {
+    e.scrie("\x1a");
+    ASSERT_EQ(e.eveniment(), "oprit");
+    ASSERT_TRUE(e.pana_cand([&] { return !e.ecran_alternativ; })) << "the user's screen";
+    ecran_utilizator(e);
+    e.scrie("fg\n");
+  }
+  // Painted again: every cell no text covers in the window colours, the
+  // prompt with the entry at the cursor, and nothing of it acting on the
+  // terminal.
+  ASSERT_TRUE(e.pana_cand([&] {
+    return e.primit.size() > inainte && e.ecran_alternativ && la_cursor(e, pe_jumatate) &&
+           e.goale_altfel(FEREASTRA).empty();
+  })) << e.goale_altfel(FEREASTRA)
+      << "\n"
+      << e.text();
+  EXPECT_GE(e.rand_cursor(), e.rows - 3) << e.text();
+  EXPECT_NE(e.text().find(" 1 | 2 | 3"), std::string::npos) << e.text();
+  EXPECT_EQ(e.primit.find("\x1b[41m", inainte), std::string::npos);
+  moduri_de_joc(e);
+  // Still being edited: erased back to "1", then Enter.
+  e.scrie(std::string(8, '\x7f') + "\n");
+  ASSERT_TRUE(e.asteapta(" X | 2 | 3")) << e.text();
+  EXPECT_GE(rand_exact(e, prompt_mutare(1) + "1"), 0) << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Repaints, TastaturaRepictare,
+                         ::testing::Values(Repictare{"Larger", 30, 100},
+                                           Repictare{"Smaller", 16, 60},
+                                           Repictare{"CtrlZ_fg", 0, 0}),
+                         [](const ::testing::TestParamInfo<Repictare> &i) {
+                           return std::string(i.param.nume);
+                         });
+
+TEST(Tastatura, StartedInTheBackgroundItWaitsForFgWithoutTouchingTheTerminal) {
+  Ecran e(24, 80, {}, {}, "user@host:~$ xsio &\r\n", IN_FUNDAL);
+  ASSERT_EQ(e.eveniment(), "oprit") << "it stops before the window opens";
+  // Stopped, it writes nothing more: take in what it wrote before.
+  for (int i = 0; i < 16; i++) {
+    e.pompa(0);
+  }
+  EXPECT_EQ(e.primit, "");
+  EXPECT_FALSE(e.ecran_alternativ);
+  EXPECT_EQ(stty(e.moduri()), stty(e.moduri_initiale));
+  e.scrie("fg\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  EXPECT_TRUE(e.ecran_alternativ);
+  moduri_de_joc(e);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  EXPECT_GE(rand_exact(e, prompt_simbol + " x"), 0) << e.text();
+}
+
+// The system call the program is in, from /proc; -1 when unknown.
+long apel_sistem(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+  long n = -1;
+  f >> n;
+  return f ? n : -1;
+}
+
+// Output held with Ctrl-S as the replay question is answered, then a
+// Ctrl-Z (which lets output go on) and fg: the program ends, and what it
+// gave back stays given back.
+TEST(Tastatura, AStopPendingAtTheEndDoesNotBringTheWindowBack) {
+  Ecran e(24, 80);
+  e.scrie("x\n5\n1\n3\n2\n7\n");
+  ASSERT_TRUE(e.asteapta(intrebare)) << e.text();
+  e.scrie("\x13");
+  e.scrie("0\n");
+  // The program now waits to write what follows the answer.
+  ASSERT_TRUE(e.pana_cand([&] { return apel_sistem(e.program()) == SYS_write; }))
+      << "the program never blocked writing";
+  e.scrie("\x1a");
+  ASSERT_EQ(e.eveniment(), "oprit");
+  e.scrie("fg\n");
+  EXPECT_EQ(e.eveniment(), "iesit 0");
+  while (e.pompa(50)) {
+  }
+  ecran_utilizator(e);
+}
+
+} // namespace
