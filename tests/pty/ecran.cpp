@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -181,7 +183,7 @@ Ecran::Ecran(int r, int c, const std::vector<std::string> &env,
     }
     shell(p[1], env, args, (pornire & IN_FUNDAL) != 0);
   }
-  close(slave);
+  fd_slave = slave;
   close(p[1]);
   evenimente = p[0];
   const std::string pid = eveniment();
@@ -201,6 +203,9 @@ Ecran::~Ecran() {
   if (fd >= 0) {
     close(fd);
   }
+  if (fd_slave >= 0) {
+    close(fd_slave);
+  }
   if (evenimente >= 0) {
     close(evenimente);
   }
@@ -218,7 +223,11 @@ bool Ecran::pompa(int ms) {
     fd, POLLIN, 0
   };
   if (poll(&p, 1, ms) <= 0) {
-    return true;
+    // Nothing came: the end once the shell, which outlives the program, is gone.
+    if (!shell_iesit && pid_shell > 0 && waitpid(pid_shell, nullptr, WNOHANG) == pid_shell) {
+      shell_iesit = true;
+    }
+    return !shell_iesit || poll(&p, 1, 0) > 0;
   }
   char buf[4096];
   const ssize_t n = read(fd, buf, sizeof buf);
@@ -230,18 +239,78 @@ bool Ecran::pompa(int ms) {
   return true;
 }
 
-bool Ecran::asteapta(const std::string &t) {
-  for (int i = 0; i < 200; i++) {
-    if (text().find(t) != std::string::npos) {
-      // What arrives right after the text belongs to the same picture.
-      pompa(30);
-      return true;
-    }
-    if (!pompa(50)) {
-      break;
+void Ecran::pana_la_capat() {
+  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (pompa(50) && std::chrono::steady_clock::now() < limita) {
+  }
+}
+
+namespace {
+
+// The first fields of /proc/PID/syscall: the call the process is blocked
+// in and its first two arguments; "running" gives -1.
+bool apel(pid_t pid, long &nr, unsigned long &a0, unsigned long &a1) {
+  char buf[256] = {};
+  const std::string cale = "/proc/" + std::to_string(pid) + "/syscall";
+  const int f = open(cale.c_str(), O_RDONLY);
+  if (f < 0) {
+    return false;
+  }
+  const ssize_t n = read(f, buf, sizeof buf - 1);
+  close(f);
+  if (n <= 0) {
+    return false;
+  }
+  nr = -1;
+  a0 = a1 = 0;
+  std::sscanf(buf, "%ld %lx %lx", &nr, &a0, &a1);
+  return true;
+}
+
+// The state letter of /proc/PID/stat: R, S, T (stopped), Z..., or 0 when gone.
+char stare(pid_t pid) {
+  char buf[512] = {};
+  const std::string cale = "/proc/" + std::to_string(pid) + "/stat";
+  const int f = open(cale.c_str(), O_RDONLY);
+  if (f < 0) {
+    return 0;
+  }
+  const ssize_t n = read(f, buf, sizeof buf - 1);
+  close(f);
+  const char *p = n > 0 ? std::strrchr(buf, ')') : nullptr;
+  return p != nullptr && p[1] == ' ' ? p[2] : 0;
+}
+
+} // namespace
+
+bool Ecran::linistit() {
+  const char s = stare(pid_program);
+  const bool oprit_sau_iesit = s == 0 || s == 'Z' || s == 'X' || s == 'T' || s == 't';
+  if (!oprit_sau_iesit) {
+    // Input typed and not yet taken? (A poll on the terminal's side first
+    // hands over what is still on its way to it.)
+    struct pollfd in {
+      fd_slave, POLLIN, 0
+    };
+    long nr = -1;
+    unsigned long a0 = 0;
+    unsigned long a1 = 0;
+    if (s != 'S' || (poll(&in, 1, 0) > 0 && (in.revents & POLLIN) != 0) ||
+        !apel(pid_program, nr, a0, a1) || (nr != SYS_ppoll && nr != SYS_poll)) {
+      return false;
     }
   }
-  return text().find(t) != std::string::npos;
+  // Everything it wrote before it began to wait is in.
+  struct pollfd p {
+    fd, POLLIN, 0
+  };
+  while (poll(&p, 1, 0) > 0 && pompa(0)) {
+  }
+  return true;
+}
+
+bool Ecran::asteapta(const std::string &t) {
+  return pana_cand([&] { return linistit() && text().find(t) != std::string::npos; });
 }
 
 bool Ecran::pana_cand(const std::function<bool()> &conditie) {
@@ -277,22 +346,13 @@ int Ecran::rand_cursor() const {
 }
 
 bool Ecran::asteapta_prompt(const std::string &t) {
-  // The echo of what was just typed comes first: it moves the cursor on.
-  pompa(20);
-  auto la_cursor = [&] {
+  return pana_cand([&] {
+    if (!linistit()) {
+      return false;
+    }
     const std::string r = rand(rand_cursor());
     return r.size() >= t.size() && r.compare(r.size() - t.size(), t.size(), t) == 0;
-  };
-  for (int i = 0; i < 200; i++) {
-    if (la_cursor()) {
-      pompa(30);
-      return true;
-    }
-    if (!pompa(50)) {
-      break;
-    }
-  }
-  return la_cursor();
+  });
 }
 
 std::string Ecran::eveniment() {

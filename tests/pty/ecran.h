@@ -57,10 +57,19 @@ struct Ecran {
   void scrie(const std::string &s);
 
   // Takes in what the terminal received within ms; false once the
-  // terminal has nothing more to give.
+  // program has ended and the terminal has nothing more to give.
   bool pompa(int ms);
 
-  // Waits (at most 10 s) until the screen shows `text`; false if it never does.
+  // Takes in everything, until the program has ended and its shell with it.
+  void pana_la_capat();
+
+  // The program is still, and the screen is complete: it has taken every
+  // byte typed and is blocked waiting (for input, or in the computer's
+  // pause), or it is stopped or gone; all it wrote is in.
+  bool linistit();
+
+  // Waits (at most 10 s) until the program is still and the screen shows
+  // `text`; false if it never does.
   bool asteapta(const std::string &text);
 
   // Takes in what the terminal receives until `conditie` holds, at most
@@ -74,8 +83,8 @@ struct Ecran {
   // The terminal changes size, as when its window is resized.
   void redimensionare(int rows, int cols);
 
-  // Waits (at most 10 s) until the row of the cursor shows `text`: a
-  // prompt the program now waits at.
+  // Waits (at most 10 s) until the program is still and the row of the
+  // cursor ends with `text`: a prompt the program now waits at.
   bool asteapta_prompt(const std::string &text);
 
   int rand_cursor() const;
@@ -105,6 +114,8 @@ struct Ecran {
 
 private:
   int fd = -1;
+  int fd_slave = -1; // the terminal's own side, only to look at its input
+  bool shell_iesit = false;
   int evenimente = -1;
   pid_t pid_shell = -1;
   pid_t pid_program = -1;

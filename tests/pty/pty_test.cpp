@@ -1,5 +1,6 @@
-// The built program on a pseudo-terminal, as a player sees it: colours,
-// the alternate screen, and the terminal given back at every end.
+// The built program on a pseudo-terminal, byte for byte: colours, the
+// alternate screen, and the terminal given back after the last answer.
+// Every other end is checked on the emulator's screen (screen_test.cpp).
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -134,53 +135,5 @@ TEST(Pty, ReplayClearsTheWindowAndShowsNoBannerAgain) {
       << dupa;
   EXPECT_EQ(dupa.find("W  E  L  C  O  M  E"), std::string::npos);
 }
-
-TEST(Pty, EndOfInputAtAMoveEndsWithStatusOneAndGivesTheTerminalBack) {
-  Terminal t;
-  t.scrie("x\n");
-  ASSERT_TRUE(t.asteapta(prompt_mutare));
-  t.scrie("\x04"); // Ctrl-D at the start of a line
-  const int st = t.sfarsit();
-  ASSERT_TRUE(WIFEXITED(st));
-  EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_EQ(t.ecran.substr(t.ecran.size() - iesire.size()), iesire);
-}
-
-struct Semnal {
-  const char *nume;
-  int semnal;
-  bool la_mutare;       // at a move prompt, else at the symbol prompt
-  bool de_la_tastatura; // typed as the terminal's interrupt key
-};
-
-class PtySemnal : public ::testing::TestWithParam<Semnal> {};
-
-TEST_P(PtySemnal, DiesOfTheSignalWithTheTerminalGivenBack) {
-  const Semnal &k = GetParam();
-  Terminal t;
-  ASSERT_TRUE(t.asteapta(prompt_simbol));
-  if (k.la_mutare) {
-    t.scrie("o\n");
-    ASSERT_TRUE(t.asteapta(prompt_mutare));
-  }
-  if (k.de_la_tastatura) {
-    t.scrie("\x03");
-  } else {
-    kill(t.pid, k.semnal);
-  }
-  const int st = t.sfarsit();
-  ASSERT_TRUE(WIFSIGNALED(st)) << "status " << st;
-  EXPECT_EQ(WTERMSIG(st), k.semnal);
-  ASSERT_GE(t.ecran.size(), iesire.size());
-  EXPECT_EQ(t.ecran.substr(t.ecran.size() - iesire.size()), iesire);
-}
-
-INSTANTIATE_TEST_SUITE_P(Signals, PtySemnal,
-                         ::testing::Values(Semnal{"CtrlC_la_simbol", SIGINT, false, true},
-                                           Semnal{"SIGTERM_la_mutare", SIGTERM, true, false},
-                                           Semnal{"SIGHUP_la_mutare", SIGHUP, true, false}),
-                         [](const ::testing::TestParamInfo<Semnal> &i) {
-                           return std::string(i.param.nume);
-                         });
 
 } // namespace

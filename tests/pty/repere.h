@@ -41,10 +41,12 @@ inline int atribut_la(const Ecran &e, const std::string &text, int deplasare = 0
 inline bool fg_si_fereastra(Ecran &e) {
   const std::size_t picturi = numar(e.primit, intrare_ecran);
   e.scrie("fg\n");
-  for (int i = 0; i < 200 && numar(e.primit, intrare_ecran) == picturi; i++) {
-    e.pompa(50);
-  }
-  return numar(e.primit, intrare_ecran) > picturi;
+  return e.pana_cand([&] { return numar(e.primit, intrare_ecran) > picturi; });
+}
+
+// Waits until the program has given the terminal back: the user's screen.
+inline bool terminal_predat(Ecran &e) {
+  return e.pana_cand([&] { return !e.ecran_alternativ && e.cursor_vizibil; });
 }
 
 // The user's own screen is back: main screen, its text, default colours,

@@ -32,7 +32,9 @@ TEST(Ecran, TheWindowKeepsItsColoursThroughGamesThatScroll) {
   };
   const Pas pasi[] = {
       {"z\n", prompt_simbol, "POTI FOLOSI DOAR X SI O", 0x65},
-      {"\n\n\n\n\n\n\n\n\n\n", "", prompt_simbol, 0x04}, // Enters alone scroll
+      // Enters alone scroll; the wait is for every one of them taken, the
+      // cursor on an empty row.
+      {"\n\n\n\n\n\n\n\n\n\n", "", prompt_simbol, 0x04},
       {"x\n", prompt_mutare(1), "JUCATOR 2 este O", 0x04},
       {"5\n", prompt_mutare(2), prompt_mutare(2), 0x0B},
       {"10\n", prompt_mutare(2), "ACEASTA CASUTA NU EXISTA!", 0x0C},
@@ -44,6 +46,9 @@ TEST(Ecran, TheWindowKeepsItsColoursThroughGamesThatScroll) {
   for (const Pas &p : pasi) {
     e.scrie(p.tastat);
     ASSERT_TRUE(e.asteapta_prompt(p.prompt)) << "after " << p.tastat << e.text();
+    if (p.prompt.empty()) {
+      EXPECT_EQ(e.rand(e.rand_cursor()), "") << e.text();
+    }
     EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << "after " << p.tastat << "\n" << e.text();
     EXPECT_EQ(atribut_la(e, p.text), p.atribut) << p.text;
   }
@@ -74,14 +79,14 @@ TEST(Ecran, TheWindowKeepsItsColoursThroughGamesThatScroll) {
   EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
   e.scrie("0\n");
   EXPECT_EQ(e.eveniment(), "iesit 0");
-  while (e.pompa(50)) {
-  }
+  e.pana_la_capat();
   ecran_utilizator(e);
 }
 
 struct Sfarsit {
   const char *nume;
-  const char *tastat; // typed at the first move prompt, when not null
+  bool la_simbol;     // at the symbol prompt, else at the first move prompt
+  const char *tastat; // typed there, when not null
   int semnal;         // else sent to the program
   const char *asteptat;
 };
@@ -95,25 +100,33 @@ class EcranSfarsit : public ::testing::TestWithParam<Sfarsit> {};
 TEST_P(EcranSfarsit, TheUsersScreenComesBack) {
   const Sfarsit &k = GetParam();
   Ecran e(24, 80);
-  e.scrie("x\n");
-  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  if (k.la_simbol) {
+    ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  } else {
+    e.scrie("x\n");
+    ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  }
   if (k.tastat != nullptr) {
     e.scrie(k.tastat);
   } else {
     kill(e.program(), k.semnal);
   }
   EXPECT_EQ(e.eveniment(), k.asteptat);
-  while (e.pompa(50)) {
-  }
+  e.pana_la_capat();
   ecran_utilizator(e);
+  // The way out of the window is the last thing written.
+  const std::string iesire = "\x1b[0m\x1b[?25h\x1b[?1049l";
+  ASSERT_GE(e.primit.size(), iesire.size());
+  EXPECT_EQ(e.primit.substr(e.primit.size() - iesire.size()), iesire);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EcranSfarsit,
-                         ::testing::Values(Sfarsit{"CtrlD", "\x04", 0, "iesit 1"},
-                                           Sfarsit{"CtrlC", "\x03", 0, "semnal 2"},
-                                           Sfarsit{"SIGTERM", nullptr, SIGTERM, "semnal 15"},
-                                           Sfarsit{"SIGHUP", nullptr, SIGHUP, "semnal 1"},
-                                           Sfarsit{"CtrlBackslash", "\x1c", 0, "semnal 3"}),
+                         ::testing::Values(Sfarsit{"CtrlD", false, "\x04", 0, "iesit 1"},
+                                           Sfarsit{"CtrlC", false, "\x03", 0, "semnal 2"},
+                                           Sfarsit{"CtrlC_la_simbol", true, "\x03", 0, "semnal 2"},
+                                           Sfarsit{"SIGTERM", false, nullptr, SIGTERM, "semnal 15"},
+                                           Sfarsit{"SIGHUP", false, nullptr, SIGHUP, "semnal 1"},
+                                           Sfarsit{"CtrlBackslash", false, "\x1c", 0, "semnal 3"}),
                          [](const ::testing::TestParamInfo<Sfarsit> &i) {
                            return std::string(i.param.nume);
                          });
@@ -141,28 +154,29 @@ TEST_P(EcranOprire, StopAndContinueGiveTheTerminalBackThenTheGame) {
     ASSERT_TRUE(e.asteapta(intrebare)) << e.text();
   }
   // Twice: the second stop works as the first.
-  for (int runda = 0; runda < 2; runda++) {
+  for (int runda = 1; runda <= 2; runda++) {
+    SCOPED_TRACE("stop " + std::to_string(runda));
     if (k.sigstop) {
       kill(e.program(), SIGSTOP);
     } else {
       e.scrie("\x1a");
     }
-    ASSERT_EQ(e.eveniment(), "oprit") << "stop " << runda + 1;
-    e.pompa(100);
+    ASSERT_EQ(e.eveniment(), "oprit");
     if (!k.sigstop) {
       // Stopped: the user's own screen, as at the end.
+      ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left\n" << e.text();
       ecran_utilizator(e);
     }
-    ASSERT_TRUE(fg_si_fereastra(e)) << "the window is not painted again";
+    ASSERT_TRUE(fg_si_fereastra(e)) << "awaited: the window painted again";
     // Going on: the window again, in its colours, with the board and the
     // prompt the game waits at.
     if (k.la_reluare) {
-      ASSERT_TRUE(e.asteapta(intrebare)) << e.text();
+      ASSERT_TRUE(e.asteapta(intrebare)) << "awaited: the replay question\n" << e.text();
       EXPECT_NE(e.text().find("CASTIGATORUL ESTE JUCATORUL 1"), std::string::npos) << e.text();
       EXPECT_NE(e.text().find(" X | 8 | 9"), std::string::npos) << e.text();
     } else {
-      ASSERT_TRUE(e.asteapta(" O | 2 | 3")) << e.text();
-      ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+      ASSERT_TRUE(e.asteapta(" O | 2 | 3")) << "awaited: the board\n" << e.text();
+      ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << "awaited: the prompt\n" << e.text();
       EXPECT_EQ(atribut_la(e, prompt_mutare(1)), 0x0B);
     }
     EXPECT_TRUE(e.ecran_alternativ);
@@ -203,8 +217,7 @@ TEST(Ecran, NoColorShowsNoColourButKeepsTheWindow) {
   }
   e.scrie("0\n");
   EXPECT_EQ(e.eveniment(), "iesit 0");
-  while (e.pompa(50)) {
-  }
+  e.pana_la_capat();
   ecran_utilizator(e);
   // The only colour sequence is the reset on the way out.
   std::string fara_iesire = e.primit;
@@ -220,8 +233,7 @@ TEST_P(EcranFaraEscape, ADumbTerminalGetsThePlainTextsOnly) {
   Ecran e(24, 80, {GetParam()});
   e.scrie("x\n5\n1\n3\n2\n7\n0\n");
   EXPECT_EQ(e.eveniment(), "iesit 0");
-  while (e.pompa(50)) {
-  }
+  e.pana_la_capat();
   EXPECT_EQ(e.primit.find('\x1b'), std::string::npos) << e.primit;
   EXPECT_NE(e.primit.find("CASTIGATORUL ESTE JUCATORUL 1\r\nMAI DORITI SA VA JUCATI? \r\n"),
             std::string::npos);
@@ -246,8 +258,7 @@ class EcranOptiuni : public ::testing::TestWithParam<Linie> {};
 TEST_P(EcranOptiuni, TheTerminalIsLeftUntouched) {
   Ecran e(60, 80, {}, {GetParam().arg});
   EXPECT_EQ(e.eveniment(), GetParam().asteptat);
-  while (e.pompa(50)) {
-  }
+  e.pana_la_capat();
   EXPECT_EQ(e.primit.find('\x1b'), std::string::npos) << e.primit;
   EXPECT_FALSE(e.ecran_alternativ);
   EXPECT_EQ(e.rand(0), "user@host:~$ xsio");
@@ -303,16 +314,16 @@ TEST(EcranOprireLunga, AfterALongRunOfEntriesTheWindowComesBackAtThePrompt) {
     }
     e.scrie(zero);
     // Everything is answered before more is typed.
-    while (numar(e.primit, "NU EXISTA!") < static_cast<std::size_t>(500 * (bucata + 1))) {
-      ASSERT_TRUE(e.pompa(100));
-    }
+    const auto raspunsuri = static_cast<std::size_t>(500 * (bucata + 1));
+    ASSERT_TRUE(e.pana_cand([&] { return numar(e.primit, "NU EXISTA!") >= raspunsuri; }))
+        << "awaited: " << raspunsuri << " refusals, got " << numar(e.primit, "NU EXISTA!");
   }
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
   e.scrie("\x1a");
   ASSERT_EQ(e.eveniment(), "oprit");
-  e.pompa(100);
+  ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
   ecran_utilizator(e);
-  fg_si_fereastra(e);
+  ASSERT_TRUE(fg_si_fereastra(e)) << "awaited: the window painted again";
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
   EXPECT_NE(e.text().find("ACEASTA CASUTA NU EXISTA!"), std::string::npos) << e.text();
   EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
@@ -330,7 +341,7 @@ TEST(EcranFundal, BgThenFgBringsTheWindowBack) {
   ASSERT_EQ(e.eveniment(), "oprit");
   e.scrie("bg\n");
   ASSERT_EQ(e.eveniment(), "oprit") << "it goes on in the background";
-  e.pompa(100);
+  ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
   ecran_utilizator(e);
   e.scrie("fg\n");
   ASSERT_TRUE(e.asteapta(" 1 | 2 | 3")) << e.text();

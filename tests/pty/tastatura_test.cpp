@@ -100,8 +100,7 @@ TEST(Tastatura, WithTheTerminalsEchoOffNothingTypedShows) {
   EXPECT_GE(rand_exact(e, prompt_mutare(1) + tabla_sus), 0) << e.text();
   e.scrie("\x04");
   EXPECT_EQ(e.eveniment(), "iesit 1");
-  while (e.pompa(50)) {
-  }
+  e.pana_la_capat();
   ecran_utilizator(e);
 }
 
@@ -133,7 +132,7 @@ TEST_P(TastaturaRepictare, TheHalfTypedEntryComesBackAtThePrompt) {
   } else {
     e.scrie("\x1a");
     ASSERT_EQ(e.eveniment(), "oprit");
-    ASSERT_TRUE(e.pana_cand([&] { return !e.ecran_alternativ; })) << "the user's screen";
+    ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
     ecran_utilizator(e);
     e.scrie("fg\n");
   }
@@ -169,9 +168,7 @@ TEST(Tastatura, StartedInTheBackgroundItWaitsForFgWithoutTouchingTheTerminal) {
   Ecran e(24, 80, {}, {}, "user@host:~$ xsio &\r\n", IN_FUNDAL);
   ASSERT_EQ(e.eveniment(), "oprit") << "it stops before the window opens";
   // Stopped, it writes nothing more: take in what it wrote before.
-  for (int i = 0; i < 16; i++) {
-    e.pompa(0);
-  }
+  ASSERT_TRUE(e.linistit());
   EXPECT_EQ(e.primit, "");
   EXPECT_FALSE(e.ecran_alternativ);
   EXPECT_EQ(stty(e.moduri()), stty(e.moduri_initiale));
@@ -208,8 +205,7 @@ TEST(Tastatura, AStopPendingAtTheEndDoesNotBringTheWindowBack) {
   ASSERT_EQ(e.eveniment(), "oprit");
   e.scrie("fg\n");
   EXPECT_EQ(e.eveniment(), "iesit 0");
-  while (e.pompa(50)) {
-  }
+  e.pana_la_capat();
   ecran_utilizator(e);
 }
 
