@@ -53,6 +53,103 @@ TEST(Optiuni, TheSameSeedPlaysTheSameSessionTwice) {
   EXPECT_EQ(a.iesire, b.iesire);
 }
 
+TEST(Optiuni, HelpTogetherWithVersionIsTheHelp) {
+  const std::string ajutor = rulare(joc + ".in", Iesire::fisier, {"--help"}).iesire;
+  for (const std::vector<std::string> &args :
+       {std::vector<std::string>{"--help", "--version"}, {"--version", "--help"}, {"-Vh"}}) {
+    const Rezultat r = rulare(joc + ".in", Iesire::fisier, args);
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_EQ(r.iesire, ajutor) << args[0];
+  }
+}
+
+// Through a pipe the person's entries are not shown and the computer's
+// are: how many moves each player's prompt shows answered tells who the
+// computer is.
+std::size_t mutari_aratate(const std::string &iesire, int jucator) {
+  const std::string prompt = "JUCATOR " + std::to_string(jucator) + " INTRODU POZITIA=";
+  std::size_t n = 0;
+  for (auto i = iesire.find(prompt); i != std::string::npos; i = iesire.find(prompt, i + 1)) {
+    const std::size_t d = i + prompt.size();
+    n += d + 1 < iesire.size() && iesire[d] >= '1' && iesire[d] <= '9' && iesire[d + 1] == '\n';
+  }
+  return n;
+}
+
+struct Rol {
+  std::vector<std::string> args;
+  int calculator; // the player the computer is
+};
+
+void PrintTo(const Rol &k, std::ostream *os) {
+  for (const std::string &a : k.args) {
+    *os << a << ' ';
+  }
+}
+
+class OptiuniRol : public ::testing::TestWithParam<Rol> {};
+
+TEST_P(OptiuniRol, TheComputerPlaysThePlayerNamed) {
+  const Rol &k = GetParam();
+  std::vector<std::string> args = k.args;
+  args.emplace_back("--samanta=3");
+  const Rezultat r = rulare(fisier_temporar("rol", "x 5 1 9 3 7 2 4 6 8 0 5 1 9 3 7 2 4 6 8 0"),
+                            Iesire::fisier, args);
+  EXPECT_EQ(r.status, 0) << r.erori;
+  const int om = 3 - k.calculator;
+  EXPECT_GT(mutari_aratate(r.iesire, k.calculator), 0U) << r.iesire;
+  EXPECT_EQ(mutari_aratate(r.iesire, om), 0U) << r.iesire;
+  // As player 1 it answers the symbol prompt itself, with X.
+  EXPECT_EQ(r.iesire.find("ALEGE-TI CARACTERUL X\n") != std::string::npos, k.calculator == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, OptiuniRol,
+                         ::testing::Values(Rol{{"-c1"}, 1}, Rol{{"--calculator=1"}, 1},
+                                           Rol{{"--calculator=2"}, 2}, Rol{{"-c2"}, 2},
+                                           Rol{{"-c"}, 2}, Rol{{"--calculator"}, 2}));
+
+// The same seeds at each level: each level plays its own game, and the
+// default level is mediu.
+TEST(Optiuni, EachLevelPlaysItsOwnGame) {
+  const std::string intrare = fisier_temporar("nivel", "x 5 1 9 3 7 2 4 6 8 0");
+  auto joc_la = [&](const std::string &nivel, int samanta) {
+    std::vector<std::string> args = {"-c", "--samanta=" + std::to_string(samanta)};
+    if (!nivel.empty()) {
+      args.push_back("--nivel=" + nivel);
+    }
+    return rulare(intrare, Iesire::fisier, args).iesire;
+  };
+  bool usor_mediu = false, mediu_greu = false, usor_greu = false;
+  for (int samanta = 1; samanta <= 12; samanta++) {
+    const std::string usor = joc_la("usor", samanta);
+    const std::string mediu = joc_la("mediu", samanta);
+    const std::string greu = joc_la("greu", samanta);
+    usor_mediu = usor_mediu || usor != mediu;
+    mediu_greu = mediu_greu || mediu != greu;
+    usor_greu = usor_greu || usor != greu;
+    EXPECT_EQ(joc_la("", samanta), mediu) << "seed " << samanta;
+    // Perfect play never loses.
+    EXPECT_EQ(greu.find("CASTIGATORUL ESTE JUCATORUL 1"), std::string::npos) << greu;
+  }
+  EXPECT_TRUE(usor_mediu);
+  EXPECT_TRUE(mediu_greu);
+  EXPECT_TRUE(usor_greu);
+}
+
+TEST(Optiuni, TheSmallestAndLargestSeedsAreTaken) {
+  const std::string intrare = fisier_temporar("margini", "x 5 1 9 3 7 2 4 6 8 0");
+  for (const char *samanta : {"0", "18446744073709551615"}) {
+    const Rezultat r = rulare(intrare, Iesire::fisier, {"-c", std::string("--samanta=") + samanta});
+    EXPECT_EQ(r.status, 0) << samanta << ": " << r.erori;
+    EXPECT_GT(mutari_aratate(r.iesire, 2), 0U) << samanta;
+  }
+  // Different seeds, different choices somewhere among these.
+  EXPECT_NE(
+      rulare(intrare, Iesire::fisier, {"-c", "--nivel=usor", "--samanta=0"}).iesire,
+      rulare(intrare, Iesire::fisier, {"-c", "--nivel=usor", "--samanta=18446744073709551615"})
+          .iesire);
+}
+
 struct Gresit {
   std::vector<std::string> args;
   const char *eroare; // the line on standard error

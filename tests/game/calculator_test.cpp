@@ -166,26 +166,29 @@ INSTANTIATE_TEST_SUITE_P(Positions, CalculatorPerfect,
 TEST_F(Calculator, MiddleLevelCompletesItsLineElseBlocksElsePlaysAFreeCell) {
   nivel = 1;
   long completeaza = 0, blocheaza = 0, oricare = 0;
-  tabla("123456789", 'X');
-  fiecare_tabla([&] {
-    const char eu = pas % 2 == 0 ? p1 : p2;
-    const std::string ale_mele = completari(eu);
-    const std::string ale_lui = completari(eu == 'X' ? 'O' : 'X');
-    for (int i = 0; i < 3; i++) {
-      const int poz = MUTARE_CALCULATOR();
-      ASSERT_TRUE(libera(poz));
-      const char c = static_cast<char>('0' + poz);
-      if (!ale_mele.empty()) {
-        ASSERT_NE(ale_mele.find(c), std::string::npos) << "did not complete its line";
-        completeaza++;
-      } else if (!ale_lui.empty()) {
-        ASSERT_NE(ale_lui.find(c), std::string::npos) << "did not block";
-        blocheaza++;
-      } else {
-        oricare++;
+  // Player 1 with either symbol: the computer's own is whichever it holds.
+  for (char primul : {'X', 'O'}) {
+    tabla("123456789", primul);
+    fiecare_tabla([&] {
+      const char eu = pas % 2 == 0 ? p1 : p2;
+      const std::string ale_mele = completari(eu);
+      const std::string ale_lui = completari(eu == 'X' ? 'O' : 'X');
+      for (int i = 0; i < 3; i++) {
+        const int poz = MUTARE_CALCULATOR();
+        ASSERT_TRUE(libera(poz));
+        const char c = static_cast<char>('0' + poz);
+        if (!ale_mele.empty()) {
+          ASSERT_NE(ale_mele.find(c), std::string::npos) << "did not complete its line";
+          completeaza++;
+        } else if (!ale_lui.empty()) {
+          ASSERT_NE(ale_lui.find(c), std::string::npos) << "did not block";
+          blocheaza++;
+        } else {
+          oricare++;
+        }
       }
-    }
-  });
+    });
+  }
   EXPECT_GT(completeaza, 0);
   EXPECT_GT(blocheaza, 0);
   EXPECT_GT(oricare, 0);
