@@ -61,7 +61,8 @@ int consola(const VTermColor &c, bool fg) {
  * becomes of it.
  */
 [[noreturn]] void shell(int ev, const std::vector<std::string> &env,
-                        const std::vector<std::string> &args, bool fundal) {
+                        const std::vector<std::string> &args, int pornire) {
+  const bool fundal = (pornire & IN_FUNDAL) != 0;
   signal(SIGTTOU, SIG_IGN);
   signal(SIGTTIN, SIG_IGN);
   signal(SIGTSTP, SIG_IGN);
@@ -77,6 +78,9 @@ int consola(const VTermColor &c, bool fg) {
     signal(SIGTTOU, SIG_DFL);
     signal(SIGTTIN, SIG_DFL);
     signal(SIGTSTP, SIG_DFL);
+    if ((pornire & FARA_SIGHUP) != 0) {
+      signal(SIGHUP, SIG_IGN);
+    }
     close(ev);
     setenv("TERM", "xterm-256color", 1);
     unsetenv("NO_COLOR");
@@ -181,7 +185,7 @@ Ecran::Ecran(int r, int c, const std::vector<std::string> &env,
     if (login_tty(slave) != 0) {
       _exit(126);
     }
-    shell(p[1], env, args, (pornire & IN_FUNDAL) != 0);
+    shell(p[1], env, args, pornire);
   }
   fd_slave = slave;
   close(p[1]);
@@ -307,6 +311,13 @@ bool Ecran::linistit() {
   while (poll(&p, 1, 0) > 0 && pompa(0)) {
   }
   return true;
+}
+
+bool Ecran::in_pauza() {
+  long nr = -1;
+  unsigned long a0 = 0;
+  unsigned long a1 = 0;
+  return stare(pid_program) == 'S' && apel(pid_program, nr, a0, a1) && nr == SYS_ppoll && a1 == 0;
 }
 
 bool Ecran::asteapta(const std::string &t) {

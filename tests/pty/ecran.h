@@ -36,6 +36,7 @@ enum Pornire {
   IN_PRIM_PLAN = 0, // in the terminal's foreground, its echo on
   FARA_ECOU = 1,    // the terminal's echo off (stty -echo) before it starts
   IN_FUNDAL = 2,    // in the background (xsio &); "fg" brings it to the front
+  FARA_SIGHUP = 4,  // with the hangup signal ignored, as under nohup
 };
 
 // The terminal's modes as one line, like stty -g: flags and control keys.
@@ -67,6 +68,9 @@ struct Ecran {
   // byte typed and is blocked waiting (for input, or in the computer's
   // pause), or it is stopped or gone; all it wrote is in.
   bool linistit();
+
+  // The program waits without reading: the computer's pause.
+  bool in_pauza();
 
   // Waits (at most 10 s) until the program is still and the screen shows
   // `text`; false if it never does.

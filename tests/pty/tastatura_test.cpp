@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ecran.h"
+#include "numar.h"
 #include "repere.h"
 
 namespace {
@@ -122,6 +123,10 @@ TEST_P(TastaturaRepictare, TheHalfTypedEntryComesBackAtThePrompt) {
   Ecran e(24, 80);
   e.scrie("x\n");
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  // A whole entry of control bytes first, refused, then the half-typed one.
+  e.scrie("\x1b[42m\x1b]0;t\x07\n");
+  ASSERT_TRUE(e.asteapta("NU EXISTA!")) << e.text();
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
   e.scrie("12\x1b[41m\x1b"
           "c");
   const std::string pe_jumatate = prompt_mutare(1) + "12^[[41m^[c";
@@ -147,7 +152,12 @@ TEST_P(TastaturaRepictare, TheHalfTypedEntryComesBackAtThePrompt) {
       << e.text();
   EXPECT_GE(e.rand_cursor(), e.rows - 3) << e.text();
   EXPECT_NE(e.text().find(" 1 | 2 | 3"), std::string::npos) << e.text();
-  EXPECT_EQ(e.primit.find("\x1b[41m", inainte), std::string::npos);
+  EXPECT_NE(e.text().find("^[[42m^[]0;t^G"), std::string::npos) << e.text();
+  for (const char *activ : {"\x1b[41m", "\x1b[42m", "\x1b]", "\x07",
+                            "\x1b"
+                            "c"}) {
+    EXPECT_EQ(e.primit.find(activ, inainte), std::string::npos) << "sent as typed: " << activ;
+  }
   moduri_de_joc(e);
   // Still being edited: erased back to "1", then Enter.
   e.scrie(std::string(8, '\x7f') + "\n");
@@ -179,6 +189,76 @@ TEST(Tastatura, StartedInTheBackgroundItWaitsForFgWithoutTouchingTheTerminal) {
   e.scrie("x\n");
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
   EXPECT_GE(rand_exact(e, prompt_simbol + " x"), 0) << e.text();
+}
+
+// A game started under nohup survives a hangup, and goes on.
+TEST(Tastatura, AnIgnoredHangupStaysIgnored) {
+  Ecran e(24, 80, {}, {}, "user@host:~$ nohup xsio\r\n", FARA_SIGHUP);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  kill(e.program(), SIGHUP);
+  e.scrie("5\n");
+  ASSERT_TRUE(e.asteapta(" 4 | X | 6")) << e.text();
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  EXPECT_TRUE(e.ecran_alternativ);
+}
+
+// Ctrl-Z during the computer's pause stops the game at once, before the
+// computer's move is shown; fg and the game goes on.
+TEST(Tastatura, AStopDuringTheComputersPauseIsTakenAtOnce) {
+  Ecran e(40, 80, {}, {"--calculator", "--samanta=7"});
+  e.scrie("x\n5\n");
+  ASSERT_TRUE(e.pana_cand([&] { return e.in_pauza() && la_cursor(e, prompt_mutare(2)); }))
+      << "awaited: the computer's pause\n"
+      << e.text();
+  e.scrie("\x1a");
+  ASSERT_EQ(e.eveniment(), "oprit");
+  ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
+  EXPECT_EQ(numar(e.primit, prompt_mutare(1)), 1U) << "the computer moved before the stop";
+  ecran_utilizator(e);
+  ASSERT_TRUE(fg_si_fereastra(e)) << "awaited: the window painted again";
+  ASSERT_TRUE(e.asteapta(prompt_mutare(2) + "4")) << e.text();
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+}
+
+// Ctrl-Z while the game answers a long run of typed-ahead entries stops it
+// at the next answer, not once they are all answered.
+TEST(Tastatura, AStopDuringALongRunOfTypedAheadEntriesIsTakenAtOnce) {
+  Ecran e(24, 80);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  // One line of 2000 entries: all in the game's hands before the first answer.
+  const std::size_t intrari = 2000;
+  std::string zero;
+  for (std::size_t i = 0; i < intrari; i++) {
+    zero += "0 ";
+  }
+  e.scrie(zero + "\n");
+  ASSERT_TRUE(e.pana_cand([&] { return numar(e.primit, "NU EXISTA!") > 0; })) << e.text();
+  // Busy answering (and soon held up by output nobody reads yet): stop it.
+  e.scrie("\x1a");
+  ASSERT_EQ(e.eveniment(), "oprit");
+  ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
+  EXPECT_LT(numar(e.primit, "NU EXISTA!"), intrari) << "every entry was answered first";
+  ASSERT_TRUE(fg_si_fereastra(e)) << "awaited: the window painted again";
+  ASSERT_TRUE(e.pana_cand([&] { return numar(e.primit, "NU EXISTA!") >= intrari; }));
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+}
+
+// After "play again", a stop and fg show the new game's window only.
+TEST(Tastatura, AfterPlayAgainFgShowsTheNewGameOnly) {
+  Ecran e(24, 80);
+  e.scrie("x\n5\n1\n3\n2\n7\n1\n");
+  ASSERT_TRUE(e.pana_cand([&] {
+    return e.linistit() && e.rand(1) == prompt_simbol && la_cursor(e, prompt_simbol);
+  })) << e.text();
+  e.scrie("\x1a");
+  ASSERT_EQ(e.eveniment(), "oprit");
+  ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
+  ASSERT_TRUE(fg_si_fereastra(e)) << "awaited: the window painted again";
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  EXPECT_EQ(e.text(), "\n" + prompt_simbol + "\n" + std::string(22, '\n'));
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
 }
 
 // The system call the program is in, from /proc; -1 when unknown.
