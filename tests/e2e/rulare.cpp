@@ -7,7 +7,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,7 +75,7 @@ Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std
   case Iesire::teava:
     if (pipe(teava) != 0) {
       ADD_FAILURE() << "no pipe";
-      return {"", -1, 0, ""};
+      return {"", -1, ""};
     }
     close(teava[0]);
     posix_spawn_file_actions_adddup2(&fa, teava[1], 1);
@@ -91,13 +91,11 @@ Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std
   }
   if (err != 0) {
     ADD_FAILURE() << "cannot start " << args[0];
-    return {"", -1, 0, ""};
+    return {"", -1, ""};
   }
   int st = 0;
-  struct rusage ru {};
-  wait4(pid, &st, 0, &ru);
-  Rezultat r{"", WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), ru.ru_maxrss,
-             citire(erori_cale)};
+  waitpid(pid, &st, 0);
+  Rezultat r{"", WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), citire(erori_cale)};
   unlink(erori_cale.c_str());
   if (iesire == Iesire::fisier) {
     r.iesire = citire(iesire_cale);
@@ -109,4 +107,48 @@ Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std
     r.erori = fara_cr(r.erori);
   }
   return r;
+}
+
+/*
+ * The program's own peak, not the test's: the resource usage that wait
+ * reports starts from the memory of the process that started it, so the
+ * peak is read from the program's own memory map (VmHWM) when it stops
+ * on its way out, traced for that one moment.
+ */
+long varf_memorie_kb(const std::string &intrare) {
+  const char *bin = std::getenv("XSIO_BIN");
+  std::string cale = bin != nullptr ? bin : XSIO_DEFAULT_BIN;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int in = open(intrare.c_str(), O_RDONLY);
+    const int gol = open("/dev/null", O_WRONLY);
+    if (in < 0 || gol < 0 || dup2(in, 0) < 0 || dup2(gol, 1) < 0 || dup2(gol, 2) < 0) {
+      _exit(126);
+    }
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    execl(cale.c_str(), "xsio", static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  long varf = -1;
+  int st = 0;
+  bool primul = true;
+  while (waitpid(pid, &st, 0) == pid && WIFSTOPPED(st)) {
+    int semnal = 0;
+    if (primul) { // stopped after the exec: stop it again as it exits
+      ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT);
+      primul = false;
+    } else if (st >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      std::istringstream stare(citire("/proc/" + std::to_string(pid) + "/status"));
+      std::string linie;
+      while (std::getline(stare, linie)) {
+        if (linie.rfind("VmHWM:", 0) == 0) {
+          varf = std::atol(linie.c_str() + 6);
+        }
+      }
+    } else {
+      semnal = WSTOPSIG(st); // the program's own signals go on to it
+    }
+    ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void *>(static_cast<long>(semnal)));
+  }
+  return varf;
 }

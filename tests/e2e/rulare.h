@@ -11,7 +11,6 @@
 struct Rezultat {
   std::string iesire; // all the program wrote on standard output
   int status;         // exit status, or 128 + the signal that ended it
-  long rss_kb;        // peak resident memory
   std::string erori;  // all it wrote on standard error
 };
 
@@ -25,6 +24,11 @@ enum class Iesire {
 // command-line arguments `args`.
 Rezultat rulare(const std::string &intrare, Iesire iesire = Iesire::fisier,
                 const std::vector<std::string> &args = {});
+
+// Runs the program (never through XSIO_RUNNER) with standard input from
+// the file `intrare` and output thrown away, and returns its own peak
+// resident memory in KiB, read as it exits; -1 when it cannot be read.
+long varf_memorie_kb(const std::string &intrare);
 
 // Writes s to a new file in the test's temporary folder and returns its path.
 std::string fisier_temporar(const std::string &nume, const std::string &s);

@@ -13,9 +13,13 @@ fi
 export WINEPREFIX
 WINEPREFIX="$(dirname "$exe")/wineprefix"
 export WINEDEBUG=-all
+# One wine server for the whole run: a server of an earlier run that is
+# still shutting down is waited for first, so it cannot drop the
+# connections of this run's programs; the new one stays up until the end.
+mkdir -p "$WINEPREFIX"
+wineserver -w >/dev/null 2>&1
+wineserver -p >/dev/null 2>&1
+trap 'wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1' EXIT
 # The first run creates the prefix; its messages go nowhere.
 wine cmd /c exit >/dev/null 2>&1 </dev/null
 XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 "$session_tests" --gtest_filter='Pipes/*:Optiuni*'
-status=$?
-wineserver -k >/dev/null 2>&1
-exit $status
