@@ -111,14 +111,16 @@ TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
   ASSERT_TRUE(t.asteapta("[0]NU")) << t.ecran;
   EXPECT_NE(t.ecran.find("\x1b[92;40mCASTIGATORUL ESTE JUCATORUL 1\x1b[47m\n\x1b[37;40mMAI DORITI"),
             std::string::npos);
-  const std::size_t dupa = t.ecran.size();
   t.scrie("0\n");
   const int st = t.sfarsit();
   ASSERT_TRUE(WIFEXITED(st));
   EXPECT_EQ(WEXITSTATUS(st), 0);
-  // The answer's echo, the window cleared in its colours, then the terminal
+  // The question, the terminal left in the window colours for the answer,
+  // the answer shown, the window cleared in its colours, then the terminal
   // given back, and nothing after that.
-  EXPECT_EQ(t.ecran.substr(dupa), "0\n\x1b[2J\x1b[H" + iesire);
+  const std::size_t intrebare = t.ecran.rfind("[0]NU");
+  ASSERT_NE(intrebare, std::string::npos);
+  EXPECT_EQ(t.ecran.substr(intrebare), "[0]NU\x1b[47m\n\x1b[32m0\n\x1b[2J\x1b[H" + iesire);
 }
 
 TEST(Pty, ReplayClearsTheWindowAndShowsNoBannerAgain) {
