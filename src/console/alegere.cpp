@@ -18,6 +18,7 @@ void ALEGERE() {
     std::cout << '\n';
     ATRIBUT(color, 0x04);
     std::cout << "JUCATOR 1 ALEGE-TI CARACTERUL ";
+    JUCATORUL(1);
     if (calculator == 1) {
       p1 = 'X';
       INTRARE_CALCULATOR("X");

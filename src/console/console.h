@@ -37,7 +37,29 @@ void RESTAURARE();
 // text and a line end, in the colours typed text is echoed in.
 void INTRARE_CALCULATOR(const char *text);
 
+// Shows an entry of the other player's, at the other computer, as a typed
+// one shows: at once, the text and a line end, in the colours typed text
+// is shown in.
+void INTRARE_AFISARE(const char *text);
+
+// A message about the connection: in the window when the game's window is
+// open, else one line on standard error.
+void MESAJ(const char *text);
+
+// Readies the keyboard to be read so that the connection is watched while
+// the program waits for it.
+void PREGATIRE_RETEA();
+
+// Waits until something comes on the connection, or it closes; stops and
+// a resized window are taken meanwhile.
+void ASTEPTARE_RETEA();
+
 // ---- Reading entries (common) ---------------------------------------------
+
+// The player whose entry is read next, 1 or 2: the reads that follow come
+// from that player's keyboard, here or, for the player at the other
+// computer, over the connection. Nothing changes for a game at one keyboard.
+void JUCATORUL(int n);
 
 // Reads the next non-blank character into ch. False at the end of input.
 bool CITIRE_CARACTER(char &ch);

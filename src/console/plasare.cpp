@@ -23,6 +23,7 @@ void PLASARE() {
     } else {
       std::cout << "JUCATOR 2 INTRODU POZITIA=";
     }
+    JUCATORUL(pas % 2 == 0 ? 1 : 2);
     if (calculator == (pas % 2 == 0 ? 1 : 2)) {
       x = MUTARE_CALCULATOR();
       const char pozitie[] = {static_cast<char>('0' + x), '\0'};

@@ -5,11 +5,13 @@
 // options. The game takes no other arguments.
 #include "optiuni.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include "../game/game.h"
+#include "../retea/retea.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ const char *const ajutor =
     "Utilizare: xsio [OPTIUNI]\n"
     "\n"
     "X SI O: jocul de X si O in terminal, cu doi jucatori la aceeasi tastatura\n"
-    "sau cu unul singur impotriva calculatorului. Jucatorul 1 alege X sau O,\n"
+    "sau la doua calculatoare, ori cu unul singur impotriva calculatorului. Jucatorul 1 alege X "
+    "sau O,\n"
     "apoi jucatorii introduc pe rand numarul unei casute libere, de la 1\n"
     "(stanga sus) la 9 (dreapta jos), rand cu rand, pana cand unul completeaza\n"
     "un rand, o coloana sau o diagonala, sau tabla se umple. Dupa fiecare joc,\n"
@@ -31,6 +34,14 @@ const char *const ajutor =
     "                        implicit mediu; doar cu --calculator\n"
     "      --samanta=N       alegerile calculatorului se repeta la acelasi N\n"
     "                        (numar natural)\n"
+    "  -g, --gazda[=[ADRESA:]PORT]\n"
+    "                        gazduieste jocul, ca jucatorul 1: asteapta jucatorul\n"
+    "                        2 pe PORT (implicit " XSIO_PORT_IMPLICIT
+    "), pe toate adresele sau pe\n"
+    "                        ADRESA\n"
+    "      --conectare=ADRESA[:PORT]\n"
+    "                        intra ca jucatorul 2 in jocul gazduit la ADRESA\n"
+    "                        (IPv6 intre paranteze drepte: [::1]:PORT)\n"
     "  -h, --help            afiseaza acest ajutor si iese\n"
     "  -V, --version         afiseaza versiunea si iese\n"
     "  --                    incheie optiunile\n"
@@ -43,12 +54,16 @@ const char *const ajutor =
     "Stare de iesire:\n"
     "  0  jocul s-a incheiat la intrebarea de reluare, sau dupa ajutor ori versiune\n"
     "  1  intrarea s-a terminat in timpul unui joc, sau iesirea nu mai poate fi scrisa\n"
-    "  2  linie de comanda gresita\n";
+    "  2  linie de comanda gresita\n"
+    "  3  conexiunea nu poate fi facuta (portul, gazda) sau eroare de protocol\n";
 
 // What the command line asks for, read before anything is done.
 bool cere_ajutor = false;
 bool cere_versiune = false;
 const char *arg_nivel = nullptr; // the argument that set the level
+const char *arg_gazda = nullptr; // the arguments that asked for a game at two computers
+const char *arg_conectare = nullptr;
+const char *arg_calculator = nullptr;
 
 /* One line on standard error, naming what is wrong; the status of a usage error. */
 int eroare(const char *ce, const std::string &arg) {
@@ -68,6 +83,57 @@ bool numar(const char *s, unsigned long long &v) {
     }
     v = v * 10 + static_cast<unsigned>(*s - '0');
   }
+  return true;
+}
+
+/* A port: 1 to 65535, in decimal digits only. */
+bool port(const char *s) {
+  unsigned long long v = 0;
+  if (!numar(s, v) || v < 1 || v > 65535 || std::strlen(s) >= sizeof port_retea) {
+    return false;
+  }
+  std::strcpy(port_retea, s);
+  return true;
+}
+
+/*
+ * ADRESA[:PORT] (with `cu_port_singur`, also PORT alone): an IPv6 address
+ * in brackets, [::1]:PORT; a bare address with more than one colon is an
+ * IPv6 address without a port.
+ */
+bool adresa(const char *s, bool cu_port_singur) {
+  std::string a = s;
+  std::string p;
+  if (!a.empty() && a[0] == '[') {
+    const auto inchis = a.find(']');
+    if (inchis == std::string::npos || inchis == 1) {
+      return false;
+    }
+    const std::string rest = a.substr(inchis + 1);
+    if (!rest.empty() && rest[0] != ':') {
+      return false;
+    }
+    p = rest.empty() ? "" : rest.substr(1);
+    if (!rest.empty() && p.empty()) {
+      return false;
+    }
+    a = a.substr(1, inchis - 1);
+  } else if (cu_port_singur && a.find_first_not_of("0123456789") == std::string::npos) {
+    p = a;
+    a.clear();
+  } else if (std::count(a.begin(), a.end(), ':') == 1) {
+    const auto doua = a.find(':');
+    p = a.substr(doua + 1);
+    a = a.substr(0, doua);
+    if (p.empty()) {
+      return false;
+    }
+  }
+  if ((a.empty() && !cu_port_singur) || a.size() >= sizeof adresa_retea ||
+      (!p.empty() && !port(p.c_str())) || (a.empty() && p.empty())) {
+    return false;
+  }
+  std::strcpy(adresa_retea, a.c_str());
   return true;
 }
 
@@ -93,7 +159,8 @@ const Optiune optiuni[] = {
        return true;
      }},
     {"calculator", 'c', 1,
-     [](const char *val, const char *) {
+     [](const char *val, const char *arg) {
+       arg_calculator = arg;
        if (val == nullptr) {
          calculator = 2;
          return true;
@@ -109,6 +176,18 @@ const Optiune optiuni[] = {
                : std::strcmp(val, "greu") == 0  ? 2
                                                 : -1;
        return nivel >= 0;
+     }},
+    {"gazda", 'g', 1,
+     [](const char *val, const char *arg) {
+       arg_gazda = arg;
+       la_distanta = 2;
+       return val == nullptr || adresa(val, true);
+     }},
+    {"conectare", 0, 2,
+     [](const char *val, const char *arg) {
+       arg_conectare = arg;
+       la_distanta = 1;
+       return adresa(val, false);
      }},
     {"samanta", 0, 2,
      [](const char *val, const char *) {
@@ -180,6 +259,9 @@ int OPTIUNI(int argc, char **argv) {
   cere_ajutor = false;
   cere_versiune = false;
   arg_nivel = nullptr;
+  arg_gazda = nullptr;
+  arg_conectare = nullptr;
+  arg_calculator = nullptr;
   bool in_optiuni = true;
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
@@ -199,6 +281,14 @@ int OPTIUNI(int argc, char **argv) {
   }
   if (arg_nivel != nullptr && calculator == 0) {
     return eroare("optiune folosita fara --calculator", arg_nivel);
+  }
+  // Hosting, joining and the computer: one of them at most.
+  const char *retea = arg_gazda != nullptr ? arg_gazda : arg_conectare;
+  if (arg_gazda != nullptr && arg_conectare != nullptr) {
+    return eroare("optiuni care nu merg impreuna", arg_conectare);
+  }
+  if (retea != nullptr && arg_calculator != nullptr) {
+    return eroare("optiuni care nu merg impreuna", retea);
   }
   if (cere_ajutor) {
     std::cout << ajutor << std::flush;

@@ -31,3 +31,15 @@ void SFARSIT(int status) {
 void INTRARE_CALCULATOR(const char *text) {
   std::cout << text << '\n';
 }
+
+void INTRARE_AFISARE(const char *text) {
+  std::cout << text << '\n';
+}
+
+void MESAJ(const char *text) {
+  std::cout << "{mesaj " << text << "}";
+}
+
+void PREGATIRE_RETEA() {}
+
+void ASTEPTARE_RETEA() {}

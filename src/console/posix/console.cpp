@@ -105,12 +105,52 @@ void SFARSIT(int status) {
  * terminal echoes typed text. Otherwise it is written at once.
  */
 void INTRARE_CALCULATOR(const char *text) {
+  if (terminal) {
+    golire(true);
+    asteptare(false, pauza_calculator_ms);
+  }
+  INTRARE_AFISARE(text);
+}
+
+/* INTRARE_AFISARE: on a terminal in the window colours, kept in its record. */
+void INTRARE_AFISARE(const char *text) {
   if (!terminal) {
     std::cout << text << '\n';
     return;
   }
-  golire(true);
-  asteptare(false, pauza_calculator_ms);
   ecou_scris(text);
   ecou_scris("\n");
+}
+
+/*
+ * MESAJ: while the window is open, on a line of its own in it (what was
+ * being typed shows again below); else on standard error, after what the
+ * game wrote.
+ */
+void MESAJ(const char *text) {
+  if (terminal && activ != 0) {
+    ecou_scris("\n");
+    ecou_scris(text);
+    ecou_scris("\n");
+    reafisare_intrare();
+    golire(true);
+    return;
+  }
+  std::cout.flush();
+  std::cerr << text << '\n' << std::flush;
+}
+
+/*
+ * PREGATIRE_RETEA: input that is not the terminal is read through the
+ * console's reader too, which waits on the keyboard and the connection
+ * together.
+ */
+void PREGATIRE_RETEA() {
+  if (!terminal) {
+    std::cin.rdbuf(cititor());
+  }
+}
+
+void ASTEPTARE_RETEA() {
+  asteptare(false, -1, true);
 }

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "../../retea/retea.h"
 #include "terminal.h"
 
 volatile std::sig_atomic_t activ = 0;
@@ -120,7 +121,7 @@ void prindere_semnale() {
   sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
 }
 
-bool asteptare(bool intrare, int ms) {
+bool asteptare(bool intrare, int ms, bool retea) {
   const long long pana_la = acum_ms() + ms;
   sigset_t in_asteptare;
   sigprocmask(SIG_SETMASK, nullptr, &in_asteptare);
@@ -128,12 +129,21 @@ bool asteptare(bool intrare, int ms) {
   sigdelset(&in_asteptare, SIGCONT);
   sigdelset(&in_asteptare, SIGWINCH);
   for (;;) {
-    if (!golire(intrare)) {
+    if (!golire(intrare || retea)) {
       return false;
     }
-    struct pollfd p {
-      STDIN_FILENO, POLLIN, 0
-    };
+    struct pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}};
+    nfds_t n = 0;
+    if (intrare) {
+      n = 1;
+    }
+    const bool cu_retea = retea_urmarita();
+    if (cu_retea) {
+      p[n++] = {static_cast<int>(RETEA_DESCRIPTOR()), POLLIN, 0};
+    }
+    if (retea && !cu_retea) {
+      return true; // closed, or full: the reader takes what there is
+    }
     struct timespec t {};
     struct timespec *limita = nullptr;
     if (ms >= 0) {
@@ -145,15 +155,24 @@ bool asteptare(bool intrare, int ms) {
       t.tv_nsec = static_cast<long>(ramas % 1000) * 1000000;
       limita = &t;
     }
-    const int n = ppoll(intrare ? &p : nullptr, intrare ? 1 : 0, limita, &in_asteptare);
-    if (n > 0) {
-      return true;
+    const int gata = ppoll(n > 0 ? p : nullptr, n, limita, &in_asteptare);
+    if (gata > 0) {
+      if (cu_retea && p[n - 1].revents != 0) {
+        RETEA_PRELUARE();
+        if (retea) {
+          return true;
+        }
+      }
+      if (intrare && p[0].revents != 0) {
+        return true;
+      }
+      continue;
     }
-    if (n == 0) {
+    if (gata == 0) {
       return false;
     }
     if (errno != EINTR) {
-      return intrare; // the read that follows tells what is wrong
+      return intrare || retea; // the read that follows tells what is wrong
     }
   }
 }

@@ -148,5 +148,20 @@ void INTRARE_CALCULATOR(const char *text) {
     std::cout.flush();
     Sleep(pauza_calculator_ms);
   }
+  INTRARE_AFISARE(text);
+}
+
+/* INTRARE_AFISARE: in the current attribute, as the console echoes typed text. */
+void INTRARE_AFISARE(const char *text) {
   std::cout << text << '\n';
 }
+
+/* MESAJ: on standard error, after what the game wrote. */
+void MESAJ(const char *text) {
+  std::cout.flush();
+  std::cerr << text << '\n' << std::flush;
+}
+
+void PREGATIRE_RETEA() {}
+
+void ASTEPTARE_RETEA() {}

@@ -1,0 +1,99 @@
+// Whose keyboard the game reads: this computer's, or the other player's
+// over the connection. Every line the player here types is sent to the
+// other side as the game reads it; every line from the other side is shown
+// after the prompt that reads it, as a typed entry shows.
+#include <iostream>
+
+#include "../retea/retea.h"
+#include "console.h"
+
+namespace {
+
+// The keyboard here, as the console reads it.
+std::streambuf *tastatura = nullptr;
+
+/*
+ * The player here: a line at a time (at most the longest line the
+ * connection carries; a longer one goes on as the next line, on both
+ * sides alike), each sent to the other side before the game reads it.
+ * The end of input ends what is sent.
+ */
+struct Local : std::streambuf {
+  char linie[LINIE_RETEA_MAX + 1];
+  bool trimis_sfarsit = false;
+
+  int_type underflow() override {
+    std::size_t n = 0;
+    int_type ch = tastatura->sgetc();
+    while (n < LINIE_RETEA_MAX && !traits_type::eq_int_type(ch, traits_type::eof())) {
+      linie[n++] = traits_type::to_char_type(ch);
+      tastatura->sbumpc();
+      if (linie[n - 1] == '\n') {
+        break;
+      }
+      ch = tastatura->sgetc();
+    }
+    if (n == 0) {
+      if (!trimis_sfarsit) {
+        RETEA_SFARSIT_TRIMITERE();
+        trimis_sfarsit = true;
+      }
+      return traits_type::eof();
+    }
+    if (linie[n - 1] == '\n') {
+      RETEA_TRIMITERE(linie, n);
+    } else {
+      RETEA_TRIMITERE(linie, n);
+      RETEA_TRIMITERE("\n", 1);
+    }
+    setg(linie, linie, linie + n);
+    return traits_type::to_int_type(linie[0]);
+  }
+};
+
+/*
+ * The player at the other computer: a line at a time, shown (made safe)
+ * when the game first reads from it. A line longer than the protocol
+ * allows ends the program (status 3).
+ */
+struct Distanta : std::streambuf {
+  char linie[LINIE_RETEA_MAX + 1];
+
+  int_type underflow() override {
+    for (;;) {
+      const long n = linie_primita(linie);
+      if (n >= 0) {
+        char aratat[2 * LINIE_RETEA_MAX + 1];
+        forma_sigura(linie, static_cast<std::size_t>(n), aratat);
+        INTRARE_AFISARE(aratat);
+        linie[n] = '\n';
+        setg(linie, linie, linie + n + 1);
+        return traits_type::to_int_type(linie[0]);
+      }
+      if (n == -2) {
+        return traits_type::eof();
+      }
+      if (n == -3) {
+        MESAJ("xsio: eroare de protocol: o linie prea lunga de la celalalt jucator");
+        SFARSIT(3);
+      }
+      ASTEPTARE_RETEA();
+    }
+  }
+};
+
+Local local;
+Distanta distanta;
+
+} // namespace
+
+void JUCATORUL(int n) {
+  if (la_distanta == 0) {
+    return;
+  }
+  if (tastatura == nullptr) {
+    PREGATIRE_RETEA();
+    tastatura = std::cin.rdbuf();
+  }
+  std::cin.rdbuf(n == la_distanta ? static_cast<std::streambuf *>(&distanta) : &local);
+}

@@ -1,0 +1,87 @@
+// The lines on the connection: the greeting, the receiving buffer, and what
+// of a received line may be shown.
+#include <cstring>
+
+#include "../console/console.h"
+#include "retea.h"
+
+int la_distanta = 0;
+char adresa_retea[256] = "";
+char port_retea[6] = XSIO_PORT_IMPLICIT;
+
+namespace {
+
+// Received and not yet taken: at most a line and its line end, and a little
+// more, whatever the other side sends.
+char primit[2 * (LINIE_RETEA_MAX + 1)];
+std::size_t plin = 0;
+bool inchis = false;
+
+} // namespace
+
+int salut_primit(const char *s, std::size_t n) {
+  const std::size_t lung = sizeof SALUT - 1;
+  if (std::memcmp(s, SALUT, n < lung ? n : lung) != 0) {
+    return 0;
+  }
+  return n < lung ? -1 : n == lung ? 1 : 0;
+}
+
+bool retea_urmarita() {
+  return !inchis && plin < sizeof primit && RETEA_DESCRIPTOR() >= 0;
+}
+
+void RETEA_PRELUARE() {
+  while (retea_urmarita()) {
+    const long n = RETEA_CITIRE(primit + plin, sizeof primit - plin);
+    if (n < 0) {
+      return;
+    }
+    if (n == 0) {
+      inchis = true;
+      MESAJ("xsio: celalalt jucator a iesit din joc");
+      return;
+    }
+    plin += static_cast<std::size_t>(n);
+  }
+}
+
+long linie_primita(char *out) {
+  const void *sfarsit = std::memchr(primit, '\n', plin);
+  std::size_t lung = 0;
+  std::size_t luat = 0;
+  if (sfarsit != nullptr) {
+    lung = static_cast<std::size_t>(static_cast<const char *>(sfarsit) - primit);
+    luat = lung + 1;
+  } else if (plin > LINIE_RETEA_MAX) {
+    return -3;
+  } else if (inchis && plin > 0) {
+    lung = luat = plin; // a last line cut short by the close
+  } else {
+    return inchis ? -2 : -1;
+  }
+  if (lung > LINIE_RETEA_MAX) {
+    return -3;
+  }
+  std::memcpy(out, primit, lung);
+  std::memmove(primit, primit + luat, plin - luat);
+  plin -= luat;
+  return static_cast<long>(lung);
+}
+
+std::size_t forma_sigura(const char *s, std::size_t n, char *out) {
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < n; i++) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x20 || b == 0x7f) {
+      out[k++] = '^';
+      out[k++] = static_cast<char>(b ^ 0x40);
+    } else if (b >= 0x80) {
+      out[k++] = '?';
+    } else {
+      out[k++] = static_cast<char>(b);
+    }
+  }
+  out[k] = '\0';
+  return k;
+}

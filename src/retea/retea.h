@@ -1,0 +1,76 @@
+// Playing at two computers: the connection carries the two players' input
+// streams and nothing else. Each side sends the lines its own player types,
+// and reads the other player's entries from the connection exactly where it
+// would read them from its own keyboard.
+//
+// The connection itself has one implementation per platform, chosen by the
+// build; the lines on it are common to all platforms.
+#pragma once
+
+#include <cstddef>
+
+// ---- What the command line asks for ---------------------------------------
+
+// The player at the other computer: 2 when this side hosts the game, 1 when
+// it joins one, 0 when both players share this keyboard.
+extern int la_distanta;
+
+// Where to listen (empty: every address) or whom to join, and the port.
+extern char adresa_retea[256];
+extern char port_retea[6];
+
+// The port when none is given.
+#define XSIO_PORT_IMPLICIT "6446"
+
+// ---- The connection (one implementation per platform) ----------------------
+
+// Opens the connection before the game: hosting, listens and takes the first
+// player who greets as this game does, then stops listening; joining,
+// connects and greets. Says what happens on standard error. False when it
+// cannot be opened; the program then ends with status 3.
+bool RETEA_DESCHIDERE();
+
+// Sends n bytes; false once the connection is gone.
+bool RETEA_TRIMITERE(const char *s, std::size_t n);
+
+// Sends nothing more: the other side sees the end of this player's input.
+void RETEA_SFARSIT_TRIMITERE();
+
+// Takes what has come, at most n bytes, without waiting: the count, 0 when
+// the other side has closed (or the connection failed), -1 when nothing has
+// come yet.
+long RETEA_CITIRE(char *buf, std::size_t n);
+
+// The connection's descriptor, to wait on it with the keyboard; -1 once it
+// is closed.
+long long RETEA_DESCRIPTOR();
+
+// ---- The lines (common) -----------------------------------------------------
+
+// Each side's first line, line end included.
+constexpr char SALUT[] = "XSIO 1\n";
+
+// The longest line, its line end not counted.
+constexpr std::size_t LINIE_RETEA_MAX = 1024;
+
+// Whether the first n bytes received are exactly the greeting: 1 yes, 0 no,
+// -1 not yet known (a shorter start of it).
+int salut_primit(const char *s, std::size_t n);
+
+// Reads what has come on the connection into the receiving buffer, as far
+// as it has room: nothing more is read than the game needs. Tells the
+// player once when the other side has closed.
+void RETEA_PRELUARE();
+
+// Whether the connection is still to be watched: open, with room to read.
+bool retea_urmarita();
+
+// The next whole line received (its line end dropped) into out, which holds
+// LINIE_RETEA_MAX bytes: its length; -1 when none has come yet; -2 at the
+// end (closed; a last line without line end is given first); -3 for a line
+// longer than LINIE_RETEA_MAX (a protocol error).
+long linie_primita(char *out);
+
+// Writes s (n bytes) as it may be shown: control characters as ^X, bytes
+// outside ASCII as ?; out holds 2 n + 1 bytes. Returns the length.
+std::size_t forma_sigura(const char *s, std::size_t n, char *out);
