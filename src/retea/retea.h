@@ -19,8 +19,7 @@ extern int la_distanta;
 extern char adresa_retea[256];
 extern char port_retea[6];
 
-// The port when none is given.
-#define XSIO_PORT_IMPLICIT "6446"
+// The port when none is given is XSIO_PORT_IMPLICIT, set by the build.
 
 // ---- The connection (one implementation per platform) ----------------------
 

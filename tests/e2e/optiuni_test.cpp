@@ -17,9 +17,11 @@ TEST(Optiuni, HelpListsEveryOptionAndTheExitStatusesThenEnds) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erori, "");
   EXPECT_EQ(r.iesire.rfind("Utilizare: xsio [OPTIUNI]\n", 0), 0U) << r.iesire;
-  for (const char *text : {"-c, --calculator[=N]", "--nivel=NIVEL", "usor", "mediu", "greu",
-                           "--samanta=N", "-h, --help", "-V, --version", "\n  --  ", "NO_COLOR",
-                           "TERM", "\n  0  ", "\n  1  ", "\n  2  "}) {
+  for (const char *text :
+       {"-c, --calculator[=N]", "--nivel=NIVEL", "usor", "mediu", "greu", "--samanta=N",
+        "-h, --help", "-V, --version", "\n  --  ", "NO_COLOR", "TERM",
+        "-g, --gazda[=[ADRESA:]PORT]", "--conectare=ADRESA[:PORT]", "implicit " XSIO_PORT_IMPLICIT,
+        "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  "}) {
     EXPECT_NE(r.iesire.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(r.iesire.find("JUCATOR"), std::string::npos) << "a game was started";
@@ -187,6 +189,24 @@ INSTANTIATE_TEST_SUITE_P(
         Gresit{{"-c", "--samanta", "x"}, "xsio: valoare gresita '--samanta x'; vezi xsio --help\n"},
         Gresit{{"-c", "--samanta=18446744073709551616"},
                "xsio: valoare gresita '--samanta=18446744073709551616'; vezi xsio --help\n"},
+        Gresit{{"-g", "--conectare=127.0.0.1"},
+               "xsio: optiuni care nu merg impreuna '--conectare=127.0.0.1'; vezi xsio --help\n"},
+        Gresit{{"--conectare=127.0.0.1", "-c"},
+               "xsio: optiuni care nu merg impreuna '--conectare=127.0.0.1'; vezi xsio --help\n"},
+        Gresit{{"-c2", "--gazda"},
+               "xsio: optiuni care nu merg impreuna '--gazda'; vezi xsio --help\n"},
+        Gresit{{"--gazda=0"}, "xsio: valoare gresita '--gazda=0'; vezi xsio --help\n"},
+        Gresit{{"-g65536"}, "xsio: valoare gresita '-g65536'; vezi xsio --help\n"},
+        Gresit{{"--gazda=127.0.0.1:"},
+               "xsio: valoare gresita '--gazda=127.0.0.1:'; vezi xsio --help\n"},
+        Gresit{{"--conectare"}, "xsio: optiunea cere o valoare '--conectare'; vezi xsio --help\n"},
+        Gresit{{"--conectare=:7000"},
+               "xsio: valoare gresita '--conectare=:7000'; vezi xsio --help\n"},
+        Gresit{{"--conectare=[::1"},
+               "xsio: valoare gresita '--conectare=[::1'; vezi xsio --help\n"},
+        Gresit{{"--conectare=[::1]7000"},
+               "xsio: valoare gresita '--conectare=[::1]7000'; vezi xsio --help\n"},
+        Gresit{{"--conectare=h:x"}, "xsio: valoare gresita '--conectare=h:x'; vezi xsio --help\n"},
         // A wrong argument wins over help asked for before it.
         Gresit{{"--help", "--versiune"},
                "xsio: optiune necunoscuta '--versiune'; vezi xsio --help\n"}));

@@ -1,6 +1,9 @@
 #include "rulare.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -41,7 +44,7 @@ std::string fara_cr(const std::string &s) {
 
 } // namespace
 
-Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std::string> &extra) {
+Proces lansare(const std::string &intrare, const std::vector<std::string> &extra, Iesire iesire) {
   const char *bin = std::getenv("XSIO_BIN");
   const char *runner = std::getenv("XSIO_RUNNER");
   std::vector<std::string> argv;
@@ -58,15 +61,18 @@ Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std
   args.push_back(nullptr);
 
   static int rulari = 0;
-  const std::string iesire_cale = fisier_temporar("iesire" + std::to_string(++rulari), "");
-  const std::string erori_cale = fisier_temporar("erori" + std::to_string(rulari), "");
+  Proces p;
+  p.iesire_cale = iesire == Iesire::fisier
+                      ? fisier_temporar("iesire" + std::to_string(++rulari), "")
+                      : std::string();
+  p.erori_cale = fisier_temporar("erori" + std::to_string(++rulari), "");
   int teava[2] = {-1, -1};
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, intrare.c_str(), O_RDONLY, 0);
   switch (iesire) {
   case Iesire::fisier:
-    posix_spawn_file_actions_addopen(&fa, 1, iesire_cale.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+    posix_spawn_file_actions_addopen(&fa, 1, p.iesire_cale.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     break;
   case Iesire::inchisa:
@@ -75,14 +81,15 @@ Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std
   case Iesire::teava:
     if (pipe(teava) != 0) {
       ADD_FAILURE() << "no pipe";
-      return {"", -1, ""};
+      return p;
     }
     close(teava[0]);
     posix_spawn_file_actions_adddup2(&fa, teava[1], 1);
     break;
   }
   // Standard error goes to a file: an emulator may keep it open after the end.
-  posix_spawn_file_actions_addopen(&fa, 2, erori_cale.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, p.erori_cale.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   pid_t pid = 0;
   const int err = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
@@ -91,15 +98,49 @@ Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std
   }
   if (err != 0) {
     ADD_FAILURE() << "cannot start " << args[0];
+    return p;
+  }
+  p.pid = pid;
+  return p;
+}
+
+bool asteptare_erori(const Proces &p, const std::string &text, int secunde) {
+  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(secunde);
+  while (citire(p.erori_cale).find(text) == std::string::npos) {
+    if (std::chrono::steady_clock::now() > limita || waitpid(p.pid, nullptr, WNOHANG) != 0) {
+      return citire(p.erori_cale).find(text) != std::string::npos;
+    }
+    struct timespec t {
+      0, 5000000
+    };
+    nanosleep(&t, nullptr); // between looks at the file; the deadline bounds the wait
+  }
+  return true;
+}
+
+Rezultat sfarsit(Proces &p) {
+  if (p.pid < 0) {
     return {"", -1, ""};
   }
   int st = 0;
-  waitpid(pid, &st, 0);
-  Rezultat r{"", WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), citire(erori_cale)};
-  unlink(erori_cale.c_str());
-  if (iesire == Iesire::fisier) {
-    r.iesire = citire(iesire_cale);
-    unlink(iesire_cale.c_str());
+  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  pid_t gata = 0;
+  while ((gata = waitpid(p.pid, &st, WNOHANG)) == 0) {
+    if (std::chrono::steady_clock::now() > limita) {
+      ADD_FAILURE() << "the program did not end; killed";
+      kill(p.pid, SIGKILL);
+    }
+    struct timespec t {
+      0, 2000000
+    };
+    nanosleep(&t, nullptr);
+  }
+  p.pid = -1;
+  Rezultat r{"", WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), citire(p.erori_cale)};
+  unlink(p.erori_cale.c_str());
+  if (!p.iesire_cale.empty()) {
+    r.iesire = citire(p.iesire_cale);
+    unlink(p.iesire_cale.c_str());
   }
   const char *fold = std::getenv("XSIO_FOLD_CRLF");
   if (fold != nullptr && std::string(fold) == "1") {
@@ -107,6 +148,11 @@ Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std
     r.erori = fara_cr(r.erori);
   }
   return r;
+}
+
+Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std::string> &extra) {
+  Proces p = lansare(intrare, extra, iesire);
+  return sfarsit(p);
 }
 
 /*

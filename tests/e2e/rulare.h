@@ -25,6 +25,22 @@ enum class Iesire {
 Rezultat rulare(const std::string &intrare, Iesire iesire = Iesire::fisier,
                 const std::vector<std::string> &args = {});
 
+// The program started and still running, its output going to files.
+struct Proces {
+  int pid = -1;
+  std::string iesire_cale, erori_cale;
+};
+
+// Starts the program as rulare does, without waiting for it.
+Proces lansare(const std::string &intrare, const std::vector<std::string> &args,
+               Iesire iesire = Iesire::fisier);
+
+// Waits (at most `secunde`) until the program's standard error holds `text`.
+bool asteptare_erori(const Proces &p, const std::string &text, int secunde = 10);
+
+// Waits for the program to end (killing it after 60 s) and takes what it wrote.
+Rezultat sfarsit(Proces &p);
+
 // Runs the program (never through XSIO_RUNNER) with standard input from
 // the file `intrare` and output thrown away, and returns its own peak
 // resident memory in KiB, read as it exits; -1 when it cannot be read.

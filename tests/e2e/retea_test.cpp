@@ -1,0 +1,330 @@
+// A game at two computers, over loopback only (127.0.0.1 and ::1): a host
+// and a guest process through pipes, each writing exactly its golden bytes;
+// then peers of the test's own that do not play by the rules.
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "numar.h"
+#include "rulare.h"
+
+namespace {
+
+const std::string sesiuni = std::string(XSIO_SESSIONS) + "/../retea/";
+
+/* A port on 127.0.0.1 that nothing listens on now. */
+int port_liber() {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
+  socklen_t n = sizeof a;
+  getsockname(s, reinterpret_cast<sockaddr *>(&a), &n);
+  close(s);
+  return ntohs(a.sin_port);
+}
+
+std::string gazda(int port, const std::string &adresa = "127.0.0.1") {
+  return "--gazda=" + adresa + ":" + std::to_string(port);
+}
+
+/* Starts a host on `port` and waits until it listens. */
+Proces gazduire(const std::string &intrare, int port, const std::string &adresa = "127.0.0.1") {
+  Proces h = lansare(intrare, {gazda(port, adresa)});
+  EXPECT_TRUE(asteptare_erori(h, "astept jucatorul 2")) << "the host never listened";
+  return h;
+}
+
+struct Sesiune {
+  const char *nume;
+  int status_gazda, status_oaspete;
+};
+
+void PrintTo(const Sesiune &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class Retea : public ::testing::TestWithParam<Sesiune> {};
+
+TEST_P(Retea, EachSideWritesExactlyItsBytesAndStatus) {
+  const Sesiune &k = GetParam();
+  const std::string baza = sesiuni + k.nume;
+  const int port = port_liber();
+  Proces h = gazduire(baza + ".gazda.in", port);
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const Rezultat ro = sfarsit(o);
+  const Rezultat rh = sfarsit(h);
+  EXPECT_EQ(rh.status, k.status_gazda) << rh.erori;
+  EXPECT_EQ(ro.status, k.status_oaspete) << ro.erori;
+  EXPECT_EQ(rh.iesire, citire(baza + ".gazda.out"));
+  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+  EXPECT_NE(rh.erori.find("xsio: jucatorul 2 s-a conectat de la 127.0.0.1 port "),
+            std::string::npos)
+      << rh.erori;
+  EXPECT_NE(ro.erori.find("xsio: conectat la 127.0.0.1 port " + std::to_string(port) + "\n"),
+            std::string::npos)
+      << ro.erori;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loopback, Retea,
+    ::testing::Values(Sesiune{"castiga_jucatorul_1", 0, 0}, Sesiune{"castiga_jucatorul_2", 0, 0},
+                      Sesiune{"egalitate", 0, 0}, Sesiune{"reluare", 0, 0},
+                      Sesiune{"refuzuri", 0, 0}, Sesiune{"sfarsit_oaspete_la_mutare", 1, 1},
+                      Sesiune{"sfarsit_gazda_la_mutare", 1, 1},
+                      Sesiune{"sfarsit_la_reluare", 0, 0}),
+    [](const ::testing::TestParamInfo<Sesiune> &i) { return std::string(i.param.nume); });
+
+TEST(ReteaIPv6, TheGuestJoinsOverIPv6InBrackets) {
+  const std::string baza = sesiuni + "castiga_jucatorul_1";
+  const int port = port_liber();
+  Proces h = gazduire(baza + ".gazda.in", port, "[::1]");
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=[::1]:" + std::to_string(port)});
+  const Rezultat ro = sfarsit(o);
+  const Rezultat rh = sfarsit(h);
+  EXPECT_EQ(rh.status, 0) << rh.erori;
+  EXPECT_EQ(ro.status, 0) << ro.erori;
+  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+}
+
+// ---- Peers of the test's own -------------------------------------------------------
+
+/* A connection to 127.0.0.1:port; -1 when refused. */
+int conectare(int port) {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+    close(s);
+    return -1;
+  }
+  return s;
+}
+
+void trimite(int s, const std::string &text) {
+  ASSERT_EQ(send(s, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
+}
+
+/* What comes on s until it closes or `text` has come, at most 10 s. */
+std::string primeste(int s, const std::string &text = "") {
+  std::string primit;
+  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (text.empty() || primit.find(text) == std::string::npos) {
+    const auto ramas = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           limita - std::chrono::steady_clock::now())
+                           .count();
+    pollfd p{s, POLLIN, 0};
+    if (ramas <= 0 || poll(&p, 1, static_cast<int>(ramas)) <= 0) {
+      break;
+    }
+    char buf[4096];
+    const ssize_t n = recv(s, buf, sizeof buf, 0);
+    if (n <= 0) {
+      break;
+    }
+    primit.append(buf, static_cast<std::size_t>(n));
+  }
+  return primit;
+}
+
+// The host turns a peer away that does not greet as this game does, then
+// plays with a proper guest; silence is turned away after 10 seconds.
+class Salut : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(Salut, TheHostTurnsAWrongGreetingAwayAndKeepsWaiting) {
+  const std::string baza = sesiuni + "castiga_jucatorul_1";
+  const int port = port_liber();
+  Proces h = gazduire(baza + ".gazda.in", port);
+  const int rau = conectare(port);
+  ASSERT_GE(rau, 0);
+  EXPECT_EQ(primeste(rau, "\n"), "XSIO 1\n");
+  trimite(rau, GetParam());
+  // Silence, or a greeting without its line end, is turned away after 10 s.
+  ASSERT_TRUE(asteptare_erori(h, "conexiune respinsa", 20)) << citire(h.erori_cale);
+  EXPECT_EQ(primeste(rau), "") << "the connection is closed";
+  close(rau);
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const Rezultat ro = sfarsit(o);
+  const Rezultat rh = sfarsit(h);
+  EXPECT_EQ(rh.status, 0);
+  EXPECT_EQ(rh.iesire, citire(baza + ".gazda.out"));
+  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Greetings, Salut,
+                         ::testing::Values("XSIO 2\n", "xsio 1\n", "XSIO 1 \n", "XSIO 1\r\n",
+                                           "SSH-2.0-OpenSSH\r\n", "GET / HTTP/1.0\r\n\r\n",
+                                           "XSIO 1", ""));
+
+/*
+ * A fake guest of host h: greets, takes the host's greeting (and whatever
+ * player 1 has sent after it), and waits until the host has taken it.
+ */
+int oaspete_fals(const Proces &h, int port) {
+  const int s = conectare(port);
+  if (s >= 0) {
+    trimite(s, "XSIO 1\n");
+    EXPECT_EQ(primeste(s, "\n").rfind("XSIO 1\n", 0), 0U);
+    EXPECT_TRUE(asteptare_erori(h, "s-a conectat"));
+  }
+  return s;
+}
+
+TEST(ReteaOstila, ALineOver1024BytesIsAProtocolError) {
+  const int port = port_liber();
+  Proces h = gazduire(fisier_temporar("lunga", "x\n5\n"), port);
+  const int s = oaspete_fals(h, port);
+  ASSERT_GE(s, 0);
+  trimite(s, std::string(1025, '7') + "\n");
+  const Rezultat r = sfarsit(h);
+  close(s);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.erori.find("eroare de protocol"), std::string::npos) << r.erori;
+}
+
+TEST(ReteaOstila, ALineOf1024BytesIsAnEntry) {
+  const int port = port_liber();
+  Proces h = gazduire(fisier_temporar("limita", "x\n5\n"), port);
+  const int s = oaspete_fals(h, port);
+  ASSERT_GE(s, 0);
+  trimite(s, std::string(1023, '0') + "1\n");
+  shutdown(s, SHUT_WR);
+  const Rezultat r = sfarsit(h);
+  close(s);
+  EXPECT_EQ(r.status, 1); // player 1's input ends at the next prompt
+  EXPECT_NE(r.iesire.find("JUCATOR 2 INTRODU POZITIA=" + std::string(1023, '0') + "1\n"),
+            std::string::npos);
+  EXPECT_NE(r.iesire.find(" O | 2 | 3"), std::string::npos) << "0...01 is the cell 1";
+}
+
+TEST(ReteaOstila, RandomBytesNeverReachTheOutputUnescaped) {
+  const int port = port_liber();
+  Proces h = gazduire(fisier_temporar("aleator", "x\n5\n"), port);
+  const int s = oaspete_fals(h, port);
+  ASSERT_GE(s, 0);
+  std::mt19937 gen(20261215);
+  std::string gunoi;
+  std::size_t intrari = 1; // the last line's
+  for (int linie = 0; linie < 200; linie++) {
+    const std::size_t n = gen() % 60;
+    intrari += n > 0 ? 1 : 0;
+    for (std::size_t i = 0; i < n; i++) {
+      char ch = static_cast<char>(gen() % 256);
+      if (std::strchr(" \t\n\v\f\r0123456789", ch) != nullptr) {
+        ch = '\x1b'; // one entry a line, and never a valid move
+      }
+      gunoi += ch;
+    }
+    gunoi += '\n';
+  }
+  trimite(s, gunoi + "\x1b[2J\x1b]0;x\x07\x9b"
+                     "31m\n");
+  shutdown(s, SHUT_WR);
+  const Rezultat r = sfarsit(h);
+  close(s);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(numar(r.iesire, "ACEASTA CASUTA NU EXISTA!\n"), intrari);
+  for (char ch : r.iesire) {
+    const auto b = static_cast<unsigned char>(ch);
+    ASSERT_TRUE(b == '\n' || (b >= 0x20 && b < 0x7f)) << "byte " << static_cast<int>(b);
+  }
+  EXPECT_NE(r.iesire.find("^[[2J^[]0;x^G?31m\n"), std::string::npos);
+}
+
+TEST(ReteaOstila, AConnectionClosedMidLineEndsWithThatLine) {
+  const int port = port_liber();
+  Proces h = gazduire(fisier_temporar("taiat", "x\n5\n3\n"), port);
+  const int s = oaspete_fals(h, port);
+  ASSERT_GE(s, 0);
+  trimite(s, "1");
+  close(s);
+  const Rezultat r = sfarsit(h);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.iesire.find("JUCATOR 2 INTRODU POZITIA=1\n"), std::string::npos);
+  EXPECT_NE(r.iesire.find(" O | 2 | X"), std::string::npos) << r.iesire;
+  EXPECT_NE(r.erori.find("celalalt jucator a iesit din joc"), std::string::npos) << r.erori;
+}
+
+TEST(ReteaOstila, ASecondConnectionDuringAGameChangesNothing) {
+  const std::string baza = sesiuni + "castiga_jucatorul_1";
+  const int port = port_liber();
+  Proces h = gazduire(baza + ".gazda.in", port);
+  const int s = oaspete_fals(h, port);
+  ASSERT_GE(s, 0);
+  const int al_doilea = conectare(port);
+  EXPECT_LT(al_doilea, 0) << "the host listens no more";
+  if (al_doilea >= 0) {
+    close(al_doilea);
+  }
+  trimite(s, "1\n2\n");
+  shutdown(s, SHUT_WR);
+  const Rezultat r = sfarsit(h);
+  close(s);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.iesire, citire(baza + ".gazda.out"));
+}
+
+TEST(ReteaOstila, JoiningWhereNothingListensEndsWithStatusThree) {
+  const int port = port_liber();
+  const Rezultat r = rulare(fisier_temporar("nimeni", "1\n"), Iesire::fisier,
+                            {"--conectare=127.0.0.1:" + std::to_string(port)});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.iesire, "");
+  EXPECT_EQ(r.erori, "xsio: nu ma pot conecta la 127.0.0.1 port " + std::to_string(port) + "\n");
+}
+
+TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {
+  const int l = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+  ASSERT_EQ(listen(l, 1), 0);
+  socklen_t n = sizeof a;
+  getsockname(l, reinterpret_cast<sockaddr *>(&a), &n);
+  const int port = ntohs(a.sin_port);
+  Proces o =
+      lansare(fisier_temporar("server", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const int c = accept(l, nullptr, nullptr);
+  ASSERT_GE(c, 0);
+  trimite(c, "SSH-2.0-OpenSSH_9.2\r\n");
+  const Rezultat r = sfarsit(o);
+  close(c);
+  close(l);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.iesire, "");
+  EXPECT_EQ(numar(r.erori, "\n"), 1U) << r.erori;
+}
+
+TEST(ReteaOstila, AHostThatCannotListenEndsWithStatusThree) {
+  const int l = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+  ASSERT_EQ(listen(l, 1), 0);
+  socklen_t n = sizeof a;
+  getsockname(l, reinterpret_cast<sockaddr *>(&a), &n);
+  const Rezultat r =
+      rulare(fisier_temporar("ocupat", "x\n"), Iesire::fisier, {gazda(ntohs(a.sin_port))});
+  close(l);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.iesire, "");
+  EXPECT_EQ(numar(r.erori, "\n"), 1U) << r.erori;
+}
+
+} // namespace
