@@ -17,24 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "numar.h"
+#include "port_liber.h"
 #include "rulare.h"
 
 namespace {
 
 const std::string sesiuni = std::string(XSIO_SESSIONS) + "/../retea/";
-
-/* A port on 127.0.0.1 that nothing listens on now. */
-int port_liber() {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  getsockname(s, reinterpret_cast<sockaddr *>(&a), &n);
-  close(s);
-  return ntohs(a.sin_port);
-}
 
 std::string gazda(int port, const std::string &adresa = "127.0.0.1") {
   return "--gazda=" + adresa + ":" + std::to_string(port);

@@ -12,6 +12,7 @@
 
 #include "ecran.h"
 #include "numar.h"
+#include "port_liber.h"
 #include "repere.h"
 
 namespace {
@@ -287,6 +288,51 @@ TEST(Tastatura, AStopPendingAtTheEndDoesNotBringTheWindowBack) {
   EXPECT_EQ(e.eveniment(), "iesit 0");
   e.pana_la_capat();
   ecran_utilizator(e);
+}
+
+} // namespace
+
+namespace {
+
+// Two terminals, one game: the other player's entry shows after its prompt
+// as a typed one does, and Ctrl-C on either side gives each terminal back.
+TEST(TastaturaRetea, TheOtherPlayersEntryShowsAfterItsPromptAndCtrlCGivesBothTerminalsBack) {
+  const std::string port = std::to_string(port_liber());
+  Ecran h(30, 80, {}, {"--gazda=127.0.0.1:" + port});
+  ASSERT_TRUE(h.pana_cand([&] { return h.text().find("astept jucatorul 2") != std::string::npos; }))
+      << h.text();
+  Ecran o(30, 80, {}, {"--conectare=127.0.0.1:" + port});
+  ASSERT_TRUE(h.asteapta_prompt(prompt_simbol)) << h.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol)) << o.text();
+  h.scrie("x\n5\n");
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(2))) << o.text();
+  for (const auto &[r, text] :
+       {std::pair<int, std::string>{rand_exact(o, prompt_simbol + " x"), prompt_simbol + " "},
+        {rand_exact(o, prompt_mutare(1) + "5"), prompt_mutare(1)}}) {
+    ASSERT_GE(r, 0) << o.text();
+    EXPECT_EQ(o.celula(r, static_cast<int>(text.size())).atribut(), FEREASTRA) << o.text();
+    EXPECT_EQ(o.rand(r + 1), r == rand_exact(o, prompt_simbol + " x") ? "" : tabla_sus);
+  }
+  o.scrie("1\n");
+  ASSERT_TRUE(h.asteapta(" O | 2 | 3")) << h.text();
+  ASSERT_TRUE(h.asteapta_prompt(prompt_mutare(1))) << h.text();
+  const int r = rand_exact(h, prompt_mutare(2) + "1");
+  ASSERT_GE(r, 0) << h.text();
+  EXPECT_EQ(h.celula(r, static_cast<int>(prompt_mutare(2).size())).atribut(), FEREASTRA);
+  EXPECT_EQ(h.goale_altfel(FEREASTRA), "") << h.text();
+  // The guest leaves with Ctrl-C: its terminal is given back, and the host
+  // is told at once, in its window.
+  o.scrie("\x03");
+  EXPECT_EQ(o.eveniment(), "semnal 2");
+  o.pana_la_capat();
+  ecran_utilizator(o);
+  ASSERT_TRUE(h.asteapta("xsio: celalalt jucator a iesit din joc")) << h.text();
+  EXPECT_EQ(h.goale_altfel(FEREASTRA), "") << h.text();
+  h.scrie("\x03");
+  EXPECT_EQ(h.eveniment(), "semnal 2");
+  h.pana_la_capat();
+  EXPECT_FALSE(h.ecran_alternativ);
+  EXPECT_EQ(stty(h.moduri()), stty(h.moduri_initiale));
 }
 
 } // namespace
