@@ -27,6 +27,11 @@ int salut_primit(const char *s, std::size_t n) {
   return n < lung ? -1 : n == lung ? 1 : 0;
 }
 
+void primire_noua() {
+  plin = 0;
+  inchis = false;
+}
+
 bool retea_urmarita() {
   return !inchis && plin < sizeof primit && RETEA_DESCRIPTOR() >= 0;
 }

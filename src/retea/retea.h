@@ -61,6 +61,9 @@ int salut_primit(const char *s, std::size_t n);
 // player once when the other side has closed.
 void RETEA_PRELUARE();
 
+// Starts receiving anew: nothing received, the other side not closed.
+void primire_noua();
+
 // Whether the connection is still to be watched: open, with room to read.
 bool retea_urmarita();
 
