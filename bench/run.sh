@@ -16,7 +16,8 @@ base=$b/bench/bench_baseline
 minimal=$b/bench/bench_minimal
 unelte=$b/bench/bench_unelte
 calculator=$b/bench/bench_calculator
-for t in "$xsio" "$base" "$minimal" "$unelte" "$calculator"; do
+retea=$b/bench/bench_retea
+for t in "$xsio" "$base" "$minimal" "$unelte" "$calculator" "$retea"; do
   [ -x "$t" ] || { echo "missing $t: build the default preset first" >&2; exit 2; }
 done
 for t in strace hyperfine /usr/bin/time; do
@@ -107,4 +108,9 @@ row "  bytes per game through a pipe" "$(ratio "$plain" 1000)" "" ""
 # The computer's choice of a move at the hardest level.
 read -r per_s boards _ < <("$calculator" 20)
 row "moves chosen per second, level greu" "$per_s" "" "$boards boards, 20 rounds"
+# A game at two computers: from a line sent by the guest to its display by
+# the host, over loopback.
+read -r median worst moves < <("$retea" "$xsio" 1000)
+row "line to display over loopback, median (us)" "$median" "" "< 1000"
+row "  worst of $moves moves (us)" "$worst" "" ""
 exit $status
