@@ -44,6 +44,10 @@ long RETEA_CITIRE(char *buf, std::size_t n);
 // is closed.
 long long RETEA_DESCRIPTOR();
 
+// Waits until something comes on the connection, or it closes; where the
+// console does not wait on the connection itself.
+void RETEA_ASTEPTARE();
+
 // ---- The lines (common) -----------------------------------------------------
 
 // Each side's first line, line end included.

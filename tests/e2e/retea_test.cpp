@@ -3,6 +3,7 @@
 // then peers of the test's own that do not play by the rules.
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -28,9 +29,16 @@ std::string gazda(int port, const std::string &adresa = "127.0.0.1") {
   return "--gazda=" + adresa + ":" + std::to_string(port);
 }
 
+// Against another build (XSIO_RETEA_ROL=gazda or oaspete): the build under
+// test plays that side, this platform's own build the other.
+bool nativ(const char *rol) {
+  const char *r = std::getenv("XSIO_RETEA_ROL");
+  return r != nullptr && *r != '\0' && std::string(r) != rol;
+}
+
 /* Starts a host on `port` and waits until it listens. */
 Proces gazduire(const std::string &intrare, int port, const std::string &adresa = "127.0.0.1") {
-  Proces h = lansare(intrare, {gazda(port, adresa)});
+  Proces h = lansare(intrare, {gazda(port, adresa)}, Iesire::fisier, nativ("gazda"));
   EXPECT_TRUE(asteptare_erori(h, "astept jucatorul 2")) << "the host never listened";
   return h;
 }
@@ -51,7 +59,8 @@ TEST_P(Retea, EachSideWritesExactlyItsBytesAndStatus) {
   const std::string baza = sesiuni + k.nume;
   const int port = port_liber();
   Proces h = gazduire(baza + ".gazda.in", port);
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)},
+                     Iesire::fisier, nativ("oaspete"));
   const Rezultat ro = sfarsit(o);
   const Rezultat rh = sfarsit(h);
   EXPECT_EQ(rh.status, k.status_gazda) << rh.erori;

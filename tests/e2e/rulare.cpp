@@ -44,9 +44,10 @@ std::string fara_cr(const std::string &s) {
 
 } // namespace
 
-Proces lansare(const std::string &intrare, const std::vector<std::string> &extra, Iesire iesire) {
-  const char *bin = std::getenv("XSIO_BIN");
-  const char *runner = std::getenv("XSIO_RUNNER");
+Proces lansare(const std::string &intrare, const std::vector<std::string> &extra, Iesire iesire,
+               bool nativ) {
+  const char *bin = std::getenv(nativ ? "XSIO_NATIV_BIN" : "XSIO_BIN");
+  const char *runner = nativ ? nullptr : std::getenv("XSIO_RUNNER");
   std::vector<std::string> argv;
   if (runner != nullptr && *runner != '\0') {
     argv.emplace_back(runner);

@@ -31,9 +31,12 @@ struct Proces {
   std::string iesire_cale, erori_cale;
 };
 
-// Starts the program as rulare does, without waiting for it.
+// Starts the program as rulare does, without waiting for it. With `nativ`,
+// the program of this platform (XSIO_NATIV_BIN, else the default build) is
+// started, never through XSIO_RUNNER: the other side of a game played
+// against another build.
 Proces lansare(const std::string &intrare, const std::vector<std::string> &args,
-               Iesire iesire = Iesire::fisier);
+               Iesire iesire = Iesire::fisier, bool nativ = false);
 
 // Waits (at most `secunde`) until the program's standard error holds `text`.
 bool asteptare_erori(const Proces &p, const std::string &text, int secunde = 10);

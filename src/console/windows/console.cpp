@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "../../retea/retea.h"
 #include "../console.h"
 
 namespace {
@@ -164,4 +165,12 @@ void MESAJ(const char *text) {
 
 void PREGATIRE_RETEA() {}
 
-void ASTEPTARE_RETEA() {}
+/*
+ * ASTEPTARE_RETEA: the console waits on the connection alone; that the
+ * other player left is told when the game next reads from it.
+ */
+void ASTEPTARE_RETEA() {
+  std::cout.flush();
+  RETEA_ASTEPTARE();
+  RETEA_PRELUARE();
+}

@@ -242,3 +242,12 @@ long RETEA_CITIRE(char *buf, std::size_t n) {
 long long RETEA_DESCRIPTOR() {
   return citire_inchisa ? -1 : conexiune;
 }
+
+void RETEA_ASTEPTARE() {
+  struct pollfd p {
+    conexiune, POLLIN, 0
+  };
+  if (RETEA_DESCRIPTOR() >= 0) {
+    poll(&p, 1, -1);
+  }
+}
