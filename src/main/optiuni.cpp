@@ -6,6 +6,7 @@
 #include "optiuni.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -92,7 +93,7 @@ bool port(const char *s) {
   if (!numar(s, v) || v < 1 || v > 65535 || std::strlen(s) >= sizeof port_retea) {
     return false;
   }
-  std::strcpy(port_retea, s);
+  std::snprintf(port_retea, sizeof port_retea, "%s", s);
   return true;
 }
 
@@ -133,7 +134,7 @@ bool adresa(const char *s, bool cu_port_singur) {
       (!p.empty() && !port(p.c_str())) || (a.empty() && p.empty())) {
     return false;
   }
-  std::strcpy(adresa_retea, a.c_str());
+  std::snprintf(adresa_retea, sizeof adresa_retea, "%s", a.c_str());
   return true;
 }
 
