@@ -157,8 +157,14 @@ void INTRARE_AFISARE(const char *text) {
   std::cout << text << '\n';
 }
 
-/* MESAJ: on standard error, after what the game wrote. */
+/*
+ * MESAJ: on standard error, after what the game wrote; in a console on a
+ * line of its own.
+ */
 void MESAJ(const char *text) {
+  if (consola) {
+    std::cout << '\n';
+  }
   std::cout.flush();
   std::cerr << text << '\n' << std::flush;
 }
