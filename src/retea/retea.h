@@ -44,9 +44,10 @@ long RETEA_CITIRE(char *buf, std::size_t n);
 // is closed.
 long long RETEA_DESCRIPTOR();
 
-// Waits until something comes on the connection, or it closes; where the
-// console does not wait on the connection itself.
-void RETEA_ASTEPTARE();
+// Waits at most ms milliseconds (-1: no limit) until something comes on
+// the connection, or it closes; true then. For consoles that do not wait on
+// the connection themselves.
+bool RETEA_ASTEPTARE(int ms);
 
 // ---- The lines (common) -----------------------------------------------------
 

@@ -3,6 +3,7 @@
 // then peers of the test's own that do not play by the rules.
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -13,6 +14,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,29 @@ TEST(ReteaIPv6, TheGuestJoinsOverIPv6InBrackets) {
   EXPECT_EQ(rh.status, 0) << rh.erori;
   EXPECT_EQ(ro.status, 0) << ro.erori;
   EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+}
+
+// The guest leaves while the host waits for its own player's move: the
+// host says so at once, not at its next read from the connection; its game
+// then goes on until player 2's next prompt.
+TEST(ReteaPlecare, TheOtherSideLeavingIsToldAtOnce) {
+  const int port = port_liber();
+  Proces h = lansare("", {gazda(port)}, Iesire::fisier, nativ("gazda"));
+  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
+  Proces o =
+      lansare(fisier_temporar("pleaca", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port)},
+              Iesire::fisier, nativ("oaspete"));
+  ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
+  // The host shows player 2's move, then waits at player 1's prompt.
+  ASSERT_TRUE(asteptare_iesire(h, "JUCATOR 1 INTRODU POZITIA=", 2)) << citire(h.iesire_cale);
+  kill(o.pid, SIGKILL);
+  sfarsit(o);
+  EXPECT_TRUE(asteptare_erori(h, "xsio: celalalt jucator a iesit din joc")) << citire(h.erori_cale);
+  EXPECT_EQ(waitpid(h.pid, nullptr, WNOHANG), 0) << "told while it waits, not as it ends";
+  ASSERT_EQ(write(h.intrare_fd, "3\n", 2), 2);
+  const Rezultat r = sfarsit(h);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.iesire.find(" O | 2 | X"), std::string::npos) << r.iesire;
 }
 
 // ---- Peers of the test's own -------------------------------------------------------

@@ -70,7 +70,19 @@ Proces lansare(const std::string &intrare, const std::vector<std::string> &extra
   int teava[2] = {-1, -1};
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, intrare.c_str(), O_RDONLY, 0);
+  int citire_intrare = -1;
+  if (intrare.empty()) {
+    int in[2];
+    if (pipe2(in, O_CLOEXEC) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return p;
+    }
+    citire_intrare = in[0];
+    p.intrare_fd = in[1];
+    posix_spawn_file_actions_adddup2(&fa, in[0], 0);
+  } else {
+    posix_spawn_file_actions_addopen(&fa, 0, intrare.c_str(), O_RDONLY, 0);
+  }
   switch (iesire) {
   case Iesire::fisier:
     posix_spawn_file_actions_addopen(&fa, 1, p.iesire_cale.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -97,6 +109,9 @@ Proces lansare(const std::string &intrare, const std::vector<std::string> &extra
   if (teava[1] >= 0) {
     close(teava[1]);
   }
+  if (citire_intrare >= 0) {
+    close(citire_intrare);
+  }
   if (err != 0) {
     ADD_FAILURE() << "cannot start " << args[0];
     return p;
@@ -119,7 +134,33 @@ bool asteptare_erori(const Proces &p, const std::string &text, int secunde) {
   return true;
 }
 
+bool asteptare_iesire(const Proces &p, const std::string &text, std::size_t n) {
+  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto gata = [&] {
+    const std::string s = citire(p.iesire_cale);
+    std::size_t k = 0;
+    for (auto i = s.find(text); i != std::string::npos; i = s.find(text, i + 1)) {
+      k++;
+    }
+    return k >= n;
+  };
+  while (!gata()) {
+    if (std::chrono::steady_clock::now() > limita || waitpid(p.pid, nullptr, WNOHANG) != 0) {
+      return gata();
+    }
+    struct timespec t {
+      0, 5000000
+    };
+    nanosleep(&t, nullptr); // between looks at the file; the deadline bounds the wait
+  }
+  return true;
+}
+
 Rezultat sfarsit(Proces &p) {
+  if (p.intrare_fd >= 0) {
+    close(p.intrare_fd);
+    p.intrare_fd = -1;
+  }
   if (p.pid < 0) {
     return {"", -1, ""};
   }

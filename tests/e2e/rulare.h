@@ -29,9 +29,11 @@ Rezultat rulare(const std::string &intrare, Iesire iesire = Iesire::fisier,
 struct Proces {
   int pid = -1;
   std::string iesire_cale, erori_cale;
+  int intrare_fd = -1; // the writing end of its standard input, when a pipe
 };
 
-// Starts the program as rulare does, without waiting for it. With `nativ`,
+// Starts the program as rulare does, without waiting for it; with `intrare`
+// empty, its standard input is a pipe the test writes to. With `nativ`,
 // the program of this platform (XSIO_NATIV_BIN, else the default build) is
 // started, never through XSIO_RUNNER: the other side of a game played
 // against another build.
@@ -40,6 +42,9 @@ Proces lansare(const std::string &intrare, const std::vector<std::string> &args,
 
 // Waits (at most `secunde`) until the program's standard error holds `text`.
 bool asteptare_erori(const Proces &p, const std::string &text, int secunde = 10);
+
+// Waits (at most 10 s) until the program's standard output holds `text` n times.
+bool asteptare_iesire(const Proces &p, const std::string &text, std::size_t n = 1);
 
 // Waits for the program to end (killing it after 60 s) and takes what it wrote.
 Rezultat sfarsit(Proces &p);

@@ -30,9 +30,15 @@ wine cmd /c exit >/dev/null 2>&1 </dev/null
 status=0
 XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 "$session_tests" --gtest_filter='Pipes/*:Optiuni*' ||
   status=1
+# The host told at once that the guest left is checked with the Windows
+# build as the guest only: wine cannot look into a pipe (PeekNamedPipe is
+# not supported there), so a Windows host reading a pipe under wine learns
+# it at its next read. In a console it is told at once (tried by hand).
 for rol in gazda oaspete; do
   echo "== the Windows build as $rol, the Linux build on the other side"
+  filtru='Loopback/*'
+  if [ $rol = oaspete ]; then filtru="$filtru:ReteaPlecare.*"; fi
   XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 XSIO_NATIV_BIN=$linux XSIO_RETEA_ROL=$rol \
-    "$session_tests" --gtest_filter='Loopback/*' || status=1
+    "$session_tests" --gtest_filter="$filtru" || status=1
 done
 exit $status

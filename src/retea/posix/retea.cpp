@@ -243,11 +243,9 @@ long long RETEA_DESCRIPTOR() {
   return citire_inchisa ? -1 : conexiune;
 }
 
-void RETEA_ASTEPTARE() {
+bool RETEA_ASTEPTARE(int ms) {
   struct pollfd p {
     conexiune, POLLIN, 0
   };
-  if (RETEA_DESCRIPTOR() >= 0) {
-    poll(&p, 1, -1);
-  }
+  return RETEA_DESCRIPTOR() >= 0 && poll(&p, 1, ms) > 0;
 }

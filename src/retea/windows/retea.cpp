@@ -30,13 +30,13 @@ void descriere(const sockaddr *a, int n, char *out, std::size_t max) {
   std::snprintf(out, max, "%s port %s", gazda, port);
 }
 
-/* Waits at most ms for s to be readable. */
+/* Waits at most ms (INFINITE: no limit) for s to be readable. */
 bool citibil(SOCKET s, DWORD ms) {
   fd_set f;
   FD_ZERO(&f);
   FD_SET(s, &f);
   timeval t{static_cast<long>(ms / 1000), static_cast<long>(ms % 1000) * 1000};
-  return select(0, &f, nullptr, nullptr, &t) > 0;
+  return select(0, &f, nullptr, nullptr, ms == INFINITE ? nullptr : &t) > 0;
 }
 
 /* Greets the other side and checks its greeting, a byte at a time. */
@@ -225,8 +225,6 @@ long long RETEA_DESCRIPTOR() {
   return citire_inchisa || conexiune == INVALID_SOCKET ? -1 : static_cast<long long>(conexiune);
 }
 
-void RETEA_ASTEPTARE() {
-  if (RETEA_DESCRIPTOR() >= 0) {
-    citibil(conexiune, INFINITE);
-  }
+bool RETEA_ASTEPTARE(int ms) {
+  return RETEA_DESCRIPTOR() >= 0 && citibil(conexiune, ms < 0 ? INFINITE : static_cast<DWORD>(ms));
 }
