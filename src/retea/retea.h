@@ -21,13 +21,32 @@ extern char port_retea[6];
 
 // The port when none is given is XSIO_PORT_IMPLICIT, set by the build.
 
-// ---- The connection (one implementation per platform) ----------------------
+// ---- Opening it (common) -------------------------------------------------------
 
 // Opens the connection before the game: hosting, listens and takes the first
 // player who greets as this game does, then stops listening; joining,
 // connects and greets. Says what happens on standard error. False when it
 // cannot be opened; the program then ends with status 3.
 bool RETEA_DESCHIDERE();
+
+// ---- The connection (one implementation per platform) ----------------------
+
+// Listens on the address and port asked for; false when it cannot.
+bool retea_ascultare();
+
+// Takes the next player who connects as the connection (small writes sent
+// at once), with where from in de_la; false when no more can be taken.
+bool retea_acceptare(char *de_la, std::size_t max);
+
+// Listens no more.
+void retea_fara_ascultare();
+
+// Connects to the address and port asked for (small writes sent at once);
+// false when it cannot.
+bool retea_conectare();
+
+// Closes the connection; another may be taken then.
+void retea_inchidere();
 
 // Sends n bytes; false once the connection is gone.
 bool RETEA_TRIMITERE(const char *s, std::size_t n);

@@ -1,9 +1,7 @@
 // The connection over POSIX sockets: IPv4 and IPv6, small writes sent at
-// once, and a greeting checked within a time limit.
+// once.
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -17,68 +15,19 @@
 
 namespace {
 
+int ascultator = -1;
 int conexiune = -1;
 bool citire_inchisa = false; // the other side sends nothing more
 
-// How long the other side has to greet.
-const int timp_salut_ms = 10000;
-
-long long acum_ms() {
-  struct timespec t {};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-void mesaj(const char *text) {
-  std::fprintf(stderr, "xsio: %s\n", text);
-}
-
-/* Where a socket address points, as text: "127.0.0.1 port 6446". */
-void descriere(const struct sockaddr *a, socklen_t n, char *out, std::size_t max) {
-  char gazda[NI_MAXHOST] = "?";
-  char port[NI_MAXSERV] = "?";
-  getnameinfo(a, n, gazda, sizeof gazda, port, sizeof port, NI_NUMERICHOST | NI_NUMERICSERV);
-  std::snprintf(out, max, "%s port %s", gazda, port);
-}
-
-/*
- * Greets the other side and checks its greeting, within the time limit.
- * Reads a byte at a time, so nothing after the greeting is taken here.
- */
-bool salut(int s) {
+/* Small writes go at once: a move must reach the other screen now. */
+void fara_intarziere(int s) {
   const int da = 1;
   setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &da, sizeof da);
-  if (send(s, SALUT, sizeof SALUT - 1, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof SALUT - 1)) {
-    return false;
-  }
-  char primit[sizeof SALUT];
-  std::size_t n = 0;
-  const long long pana_la = acum_ms() + timp_salut_ms;
-  for (;;) {
-    const int stare = salut_primit(primit, n);
-    if (stare >= 0) {
-      return stare == 1;
-    }
-    const long long ramas = pana_la - acum_ms();
-    struct pollfd p {
-      s, POLLIN, 0
-    };
-    if (ramas <= 0 || poll(&p, 1, static_cast<int>(ramas)) == 0) {
-      return false;
-    }
-    const ssize_t k = recv(s, primit + n, 1, 0);
-    if (k < 0 && errno == EINTR) {
-      continue;
-    }
-    if (k <= 0) {
-      return false;
-    }
-    n++;
-  }
 }
 
-/* A listening socket on the address and port asked for; -1 when none. */
-int ascultare() {
+} // namespace
+
+bool retea_ascultare() {
   struct addrinfo cerut {};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
@@ -86,7 +35,7 @@ int ascultare() {
   struct addrinfo *lista = nullptr;
   if (getaddrinfo(adresa_retea[0] != '\0' ? adresa_retea : nullptr, port_retea, &cerut, &lista) !=
       0) {
-    return -1;
+    return false;
   }
   // Every address: IPv6 first, taking IPv4 too where the system allows.
   int s = -1;
@@ -112,58 +61,46 @@ int ascultare() {
     }
   }
   freeaddrinfo(lista);
-  return s;
+  ascultator = s;
+  return s >= 0;
 }
 
-bool gazduire() {
-  const int s = ascultare();
-  char unde[300];
-  std::snprintf(unde, sizeof unde, "%s port %s",
-                adresa_retea[0] != '\0' ? adresa_retea : "toate adresele", port_retea);
-  char text[400];
-  if (s < 0) {
-    std::snprintf(text, sizeof text, "nu pot astepta jucatori pe %s", unde);
-    mesaj(text);
-    return false;
-  }
-  std::snprintf(text, sizeof text, "astept jucatorul 2 pe %s", unde);
-  mesaj(text);
+bool retea_acceptare(char *de_la, std::size_t max) {
   for (;;) {
-    struct sockaddr_storage de_la {};
-    socklen_t n = sizeof de_la;
-    const int c = accept4(s, reinterpret_cast<struct sockaddr *>(&de_la), &n, SOCK_CLOEXEC);
+    struct sockaddr_storage a {};
+    socklen_t n = sizeof a;
+    const int c = accept4(ascultator, reinterpret_cast<struct sockaddr *>(&a), &n, SOCK_CLOEXEC);
+    if (c < 0 && (errno == EINTR || errno == ECONNABORTED)) {
+      continue;
+    }
     if (c < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) {
-        continue;
-      }
-      mesaj("nu mai pot astepta jucatori");
-      close(s);
       return false;
     }
-    descriere(reinterpret_cast<struct sockaddr *>(&de_la), n, unde, sizeof unde);
-    if (salut(c)) {
-      close(s); // one player 2, then no more
-      conexiune = c;
-      std::snprintf(text, sizeof text, "jucatorul 2 s-a conectat de la %s", unde);
-      mesaj(text);
-      return true;
-    }
-    close(c);
-    std::snprintf(text, sizeof text, "conexiune respinsa de la %s: nu este un joc xsio; astept",
-                  unde);
-    mesaj(text);
+    char gazda[NI_MAXHOST] = "?";
+    char port[NI_MAXSERV] = "?";
+    getnameinfo(reinterpret_cast<struct sockaddr *>(&a), n, gazda, sizeof gazda, port, sizeof port,
+                NI_NUMERICHOST | NI_NUMERICSERV);
+    std::snprintf(de_la, max, "%s port %s", gazda, port);
+    fara_intarziere(c);
+    conexiune = c;
+    citire_inchisa = false;
+    return true;
   }
 }
 
-bool alaturare() {
+void retea_fara_ascultare() {
+  if (ascultator >= 0) {
+    close(ascultator);
+    ascultator = -1;
+  }
+}
+
+bool retea_conectare() {
   struct addrinfo cerut {};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   struct addrinfo *lista = nullptr;
-  char text[400];
-  std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s", adresa_retea, port_retea);
   if (getaddrinfo(adresa_retea, port_retea, &cerut, &lista) != 0) {
-    mesaj(text);
     return false;
   }
   int s = -1;
@@ -175,27 +112,19 @@ bool alaturare() {
     }
   }
   freeaddrinfo(lista);
-  if (s < 0) {
-    mesaj(text);
-    return false;
+  if (s >= 0) {
+    fara_intarziere(s);
+    conexiune = s;
+    citire_inchisa = false;
   }
-  if (!salut(s)) {
-    close(s);
-    std::snprintf(text, sizeof text, "%s port %s nu raspunde ca un joc xsio", adresa_retea,
-                  port_retea);
-    mesaj(text);
-    return false;
-  }
-  conexiune = s;
-  std::snprintf(text, sizeof text, "conectat la %s port %s", adresa_retea, port_retea);
-  mesaj(text);
-  return true;
+  return s >= 0;
 }
 
-} // namespace
-
-bool RETEA_DESCHIDERE() {
-  return la_distanta == 2 ? gazduire() : alaturare();
+void retea_inchidere() {
+  if (conexiune >= 0) {
+    close(conexiune);
+    conexiune = -1;
+  }
 }
 
 bool RETEA_TRIMITERE(const char *s, std::size_t n) {

@@ -1,33 +1,25 @@
-// The connection over Winsock: IPv4 and IPv6, small writes sent at once,
-// and a greeting checked within a time limit. The same behaviour as the
-// POSIX sockets, so either build plays against the other.
+// The connection over Winsock: IPv4 and IPv6, small writes sent at once;
+// the same behaviour as the POSIX sockets, so either build plays against
+// the other.
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "../retea.h"
 
 namespace {
 
+SOCKET ascultator = INVALID_SOCKET;
 SOCKET conexiune = INVALID_SOCKET;
 bool citire_inchisa = false; // the other side sends nothing more
 
-// How long the other side has to greet.
-const DWORD timp_salut_ms = 10000;
-
-void mesaj(const char *text) {
-  std::fprintf(stderr, "xsio: %s\n", text);
-  std::fflush(stderr);
-}
-
-/* Where a socket address points, as text: "127.0.0.1 port 6446". */
-void descriere(const sockaddr *a, int n, char *out, std::size_t max) {
-  char gazda[NI_MAXHOST] = "?";
-  char port[NI_MAXSERV] = "?";
-  getnameinfo(a, n, gazda, sizeof gazda, port, sizeof port, NI_NUMERICHOST | NI_NUMERICSERV);
-  std::snprintf(out, max, "%s port %s", gazda, port);
+/* Winsock is started once, before the first socket. */
+bool pornire() {
+  static bool pornit = false;
+  WSADATA w;
+  pornit = pornit || WSAStartup(MAKEWORD(2, 2), &w) == 0;
+  return pornit;
 }
 
 /* Waits at most ms (INFINITE: no limit) for s to be readable. */
@@ -39,43 +31,25 @@ bool citibil(SOCKET s, DWORD ms) {
   return select(0, &f, nullptr, nullptr, ms == INFINITE ? nullptr : &t) > 0;
 }
 
-/* Greets the other side and checks its greeting, a byte at a time. */
-bool salut(SOCKET s) {
+/* Small writes go at once: a move must reach the other screen now. */
+void fara_intarziere(SOCKET s) {
   const BOOL da = TRUE;
   setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char *>(&da), sizeof da);
-  if (send(s, SALUT, sizeof SALUT - 1, 0) != static_cast<int>(sizeof SALUT - 1)) {
-    return false;
-  }
-  char primit[sizeof SALUT];
-  std::size_t n = 0;
-  const DWORD inceput = GetTickCount();
-  for (;;) {
-    const int stare = salut_primit(primit, n);
-    if (stare >= 0) {
-      return stare == 1;
-    }
-    const DWORD trecut = GetTickCount() - inceput;
-    if (trecut >= timp_salut_ms || !citibil(s, timp_salut_ms - trecut)) {
-      return false;
-    }
-    if (recv(s, primit + n, 1, 0) != 1) {
-      return false;
-    }
-    n++;
-  }
 }
 
-/* A listening socket on the address and port asked for; INVALID_SOCKET when none. */
-SOCKET ascultare() {
+} // namespace
+
+bool retea_ascultare() {
   addrinfo cerut{};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   cerut.ai_flags = AI_PASSIVE;
   addrinfo *lista = nullptr;
-  if (getaddrinfo(adresa_retea[0] != '\0' ? adresa_retea : nullptr, port_retea, &cerut, &lista) !=
-      0) {
-    return INVALID_SOCKET;
+  if (!pornire() || getaddrinfo(adresa_retea[0] != '\0' ? adresa_retea : nullptr, port_retea,
+                                &cerut, &lista) != 0) {
+    return false;
   }
+  // Every address: IPv6 first, taking IPv4 too where the system allows.
   SOCKET s = INVALID_SOCKET;
   for (int runda = 0; runda < 2 && s == INVALID_SOCKET; runda++) {
     for (addrinfo *a = lista; a != nullptr && s == INVALID_SOCKET; a = a->ai_next) {
@@ -100,55 +74,41 @@ SOCKET ascultare() {
     }
   }
   freeaddrinfo(lista);
-  return s;
+  ascultator = s;
+  return s != INVALID_SOCKET;
 }
 
-bool gazduire() {
-  const SOCKET s = ascultare();
-  char unde[300];
-  std::snprintf(unde, sizeof unde, "%s port %s",
-                adresa_retea[0] != '\0' ? adresa_retea : "toate adresele", port_retea);
-  char text[400];
-  if (s == INVALID_SOCKET) {
-    std::snprintf(text, sizeof text, "nu pot astepta jucatori pe %s", unde);
-    mesaj(text);
+bool retea_acceptare(char *de_la, std::size_t max) {
+  sockaddr_storage a{};
+  int n = sizeof a;
+  const SOCKET c = accept(ascultator, reinterpret_cast<sockaddr *>(&a), &n);
+  if (c == INVALID_SOCKET) {
     return false;
   }
-  std::snprintf(text, sizeof text, "astept jucatorul 2 pe %s", unde);
-  mesaj(text);
-  for (;;) {
-    sockaddr_storage de_la{};
-    int n = sizeof de_la;
-    const SOCKET c = accept(s, reinterpret_cast<sockaddr *>(&de_la), &n);
-    if (c == INVALID_SOCKET) {
-      mesaj("nu mai pot astepta jucatori");
-      closesocket(s);
-      return false;
-    }
-    descriere(reinterpret_cast<sockaddr *>(&de_la), n, unde, sizeof unde);
-    if (salut(c)) {
-      closesocket(s); // one player 2, then no more
-      conexiune = c;
-      std::snprintf(text, sizeof text, "jucatorul 2 s-a conectat de la %s", unde);
-      mesaj(text);
-      return true;
-    }
-    closesocket(c);
-    std::snprintf(text, sizeof text, "conexiune respinsa de la %s: nu este un joc xsio; astept",
-                  unde);
-    mesaj(text);
+  char gazda[NI_MAXHOST] = "?";
+  char port[NI_MAXSERV] = "?";
+  getnameinfo(reinterpret_cast<sockaddr *>(&a), n, gazda, sizeof gazda, port, sizeof port,
+              NI_NUMERICHOST | NI_NUMERICSERV);
+  std::snprintf(de_la, max, "%s port %s", gazda, port);
+  fara_intarziere(c);
+  conexiune = c;
+  citire_inchisa = false;
+  return true;
+}
+
+void retea_fara_ascultare() {
+  if (ascultator != INVALID_SOCKET) {
+    closesocket(ascultator);
+    ascultator = INVALID_SOCKET;
   }
 }
 
-bool alaturare() {
+bool retea_conectare() {
   addrinfo cerut{};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   addrinfo *lista = nullptr;
-  char text[400];
-  std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s", adresa_retea, port_retea);
-  if (getaddrinfo(adresa_retea, port_retea, &cerut, &lista) != 0) {
-    mesaj(text);
+  if (!pornire() || getaddrinfo(adresa_retea, port_retea, &cerut, &lista) != 0) {
     return false;
   }
   SOCKET s = INVALID_SOCKET;
@@ -160,32 +120,19 @@ bool alaturare() {
     }
   }
   freeaddrinfo(lista);
-  if (s == INVALID_SOCKET) {
-    mesaj(text);
-    return false;
+  if (s != INVALID_SOCKET) {
+    fara_intarziere(s);
+    conexiune = s;
+    citire_inchisa = false;
   }
-  if (!salut(s)) {
-    closesocket(s);
-    std::snprintf(text, sizeof text, "%s port %s nu raspunde ca un joc xsio", adresa_retea,
-                  port_retea);
-    mesaj(text);
-    return false;
-  }
-  conexiune = s;
-  std::snprintf(text, sizeof text, "conectat la %s port %s", adresa_retea, port_retea);
-  mesaj(text);
-  return true;
+  return s != INVALID_SOCKET;
 }
 
-} // namespace
-
-bool RETEA_DESCHIDERE() {
-  WSADATA w;
-  if (WSAStartup(MAKEWORD(2, 2), &w) != 0) {
-    mesaj("retea indisponibila");
-    return false;
+void retea_inchidere() {
+  if (conexiune != INVALID_SOCKET) {
+    closesocket(conexiune);
+    conexiune = INVALID_SOCKET;
   }
-  return la_distanta == 2 ? gazduire() : alaturare();
 }
 
 bool RETEA_TRIMITERE(const char *s, std::size_t n) {
