@@ -242,7 +242,9 @@ TEST(Tastatura, AStopDuringALongRunOfTypedAheadEntriesIsTakenAtOnce) {
   ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
   EXPECT_LT(numar(e.primit, "NU EXISTA!"), intrari) << "every entry was answered first";
   ASSERT_TRUE(fg_si_fereastra(e)) << "awaited: the window painted again";
-  ASSERT_TRUE(e.pana_cand([&] { return numar(e.primit, "NU EXISTA!") >= intrari; }));
+  // Every entry answered: the game waits at the prompt with nothing typed
+  // left. (Refusals are not counted here: the terminal drops output that
+  // was not yet read when Ctrl-Z is typed.)
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
 }
 
