@@ -309,16 +309,26 @@ TEST(ReteaOstila, JoiningWhereNothingListensEndsWithStatusThree) {
   EXPECT_EQ(r.erori, "xsio: nu ma pot conecta la 127.0.0.1 port " + std::to_string(port) + "\n");
 }
 
-TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {
+/* A socket of the test's own listening on 127.0.0.1, on a port of the system's choice. */
+int ascultator(int &port) {
   const int l = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
-  ASSERT_EQ(listen(l, 1), 0);
   socklen_t n = sizeof a;
-  getsockname(l, reinterpret_cast<sockaddr *>(&a), &n);
-  const int port = ntohs(a.sin_port);
+  if (bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(l, 1) != 0 ||
+      getsockname(l, reinterpret_cast<sockaddr *>(&a), &n) != 0) {
+    close(l);
+    return -1;
+  }
+  port = ntohs(a.sin_port);
+  return l;
+}
+
+TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
   Proces o =
       lansare(fisier_temporar("server", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port)});
   const int c = accept(l, nullptr, nullptr);
@@ -333,16 +343,10 @@ TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {
 }
 
 TEST(ReteaOstila, AHostThatCannotListenEndsWithStatusThree) {
-  const int l = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
-  ASSERT_EQ(listen(l, 1), 0);
-  socklen_t n = sizeof a;
-  getsockname(l, reinterpret_cast<sockaddr *>(&a), &n);
-  const Rezultat r =
-      rulare(fisier_temporar("ocupat", "x\n"), Iesire::fisier, {gazda(ntohs(a.sin_port))});
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
+  const Rezultat r = rulare(fisier_temporar("ocupat", "x\n"), Iesire::fisier, {gazda(port)});
   close(l);
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.iesire, "");
