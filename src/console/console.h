@@ -51,8 +51,14 @@ void MESAJ(const char *text);
 void PREGATIRE_RETEA();
 
 // Waits until something comes on the connection, or it closes; stops and
-// a resized window are taken meanwhile.
-void ASTEPTARE_RETEA();
+// a resized window are taken meanwhile. False when the game's output can
+// no longer be written: waiting on would show nothing.
+bool ASTEPTARE_RETEA();
+
+// Waits until the connection takes more to send, or fails, where the game
+// waits for the keyboard: stops and a resized window are taken meanwhile.
+// False when the game's output can no longer be written.
+bool ASTEPTARE_TRIMITERE();
 
 // ---- Reading entries (common) ---------------------------------------------
 

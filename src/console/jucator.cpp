@@ -13,10 +13,30 @@ namespace {
 std::streambuf *tastatura = nullptr;
 
 /*
- * The player here: a line at a time (at most the longest line the
- * connection carries; a longer one goes on as the next line, on both
- * sides alike), each sent to the other side before the game reads it.
- * The end of input ends what is sent.
+ * Sends a line whole, waiting where the game waits whenever the connection
+ * takes nothing more for now. False once it cannot be sent.
+ */
+bool trimitere(const char *s, std::size_t n) {
+  while (n > 0) {
+    const long k = RETEA_TRIMITERE(s, n);
+    if (k < 0) {
+      return false;
+    }
+    if (k == 0 && !ASTEPTARE_TRIMITERE()) {
+      return false;
+    }
+    s += k;
+    n -= static_cast<std::size_t>(k);
+  }
+  return true;
+}
+
+/*
+ * The player here: a line at a time, at most the longest line the
+ * connection carries, each sent to the other side before the game reads
+ * it. The game here reads exactly what is sent: a longer line is cut
+ * where the sent one is, and a line end ends every line, on both sides
+ * alike. The end of input ends what is sent.
  */
 struct Local : std::streambuf {
   char linie[LINIE_RETEA_MAX + 1];
@@ -40,12 +60,10 @@ struct Local : std::streambuf {
       }
       return traits_type::eof();
     }
-    if (linie[n - 1] == '\n') {
-      RETEA_TRIMITERE(linie, n);
-    } else {
-      RETEA_TRIMITERE(linie, n);
-      RETEA_TRIMITERE("\n", 1);
+    if (linie[n - 1] != '\n') {
+      linie[n++] = '\n';
     }
+    trimitere(linie, n);
     setg(linie, linie, linie + n);
     return traits_type::to_int_type(linie[0]);
   }
@@ -77,7 +95,9 @@ struct Distanta : std::streambuf {
         MESAJ("xsio: eroare de protocol: o linie prea lunga de la celalalt jucator");
         SFARSIT(3);
       }
-      ASTEPTARE_RETEA();
+      if (!ASTEPTARE_RETEA()) {
+        return traits_type::eof(); // nothing can be shown any more
+      }
     }
   }
 };

@@ -3,52 +3,140 @@
 // says what happens in one line on standard error.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "retea.h"
 
 namespace {
 
+using Ceas = std::chrono::steady_clock;
+
 // How long the other side has to greet.
 const std::chrono::milliseconds timp_salut(10000);
+
+// How many connections the host hears out at once; a newer one makes the
+// oldest give way, so silent connections never keep a player out.
+constexpr std::size_t max_asteptati = 8;
+
+// A connection whose greeting is awaited.
+struct Asteptat {
+  Legatura l;
+  char primit[sizeof SALUT];
+  std::size_t n;
+  Ceas::time_point pana_la;
+  char de_la[300];
+};
+
+Asteptat asteptati[max_asteptati];
+std::size_t numar = 0;
+
+// What came of a greeting.
+enum Salut { NECUNOSCUT, GRESIT, INCHIS, BUN };
 
 void mesaj(const char *text) {
   std::fprintf(stderr, "xsio: %s\n", text);
   std::fflush(stderr);
 }
 
-/*
- * Greets the other side and checks its greeting, within the time limit.
- * Reads a byte at a time, so nothing after the greeting is taken here.
- */
-bool salut() {
-  if (!RETEA_TRIMITERE(SALUT, sizeof SALUT - 1)) {
-    return false;
+/* Greets the other side on l and starts awaiting its greeting. */
+Asteptat asteptare_noua(Legatura l, const char *de_la) {
+  Asteptat a{};
+  a.l = l;
+  a.pana_la = Ceas::now() + timp_salut;
+  std::snprintf(a.de_la, sizeof a.de_la, "%s", de_la);
+  const long k = retea_trimitere_la(l, SALUT, sizeof SALUT - 1);
+  if (k != static_cast<long>(sizeof SALUT - 1)) {
+    a.pana_la = Ceas::now(); // a fresh connection that takes no greeting: given up at once
   }
-  char primit[sizeof SALUT];
-  std::size_t n = 0;
-  const auto pana_la = std::chrono::steady_clock::now() + timp_salut;
+  return a;
+}
+
+/*
+ * Reads what has come of a's greeting, a byte at a time, so nothing after
+ * it is taken here. A greeting counts only from a connection still open:
+ * one that has given up is never taken.
+ */
+Salut salut(Asteptat &a) {
   for (;;) {
-    const int stare = salut_primit(primit, n);
-    if (stare >= 0) {
-      return stare == 1;
+    const int stare = salut_primit(a.primit, a.n);
+    if (stare == 1) {
+      return retea_deschisa(a.l) ? BUN : INCHIS;
     }
-    const long k = RETEA_CITIRE(primit + n, 1);
-    if (k == 0) {
-      return false;
+    if (stare == 0) {
+      return GRESIT;
     }
+    const long k = retea_citire_de_la(a.l, a.primit + a.n, 1);
     if (k == 1) {
-      n++;
+      a.n++;
       continue;
     }
-    const auto ramas = std::chrono::duration_cast<std::chrono::milliseconds>(
-        pana_la - std::chrono::steady_clock::now());
-    if (ramas.count() <= 0) {
-      return false;
+    if (k == 0 || k == -2) {
+      return INCHIS;
     }
-    RETEA_ASTEPTARE(static_cast<int>(ramas.count()));
+    return Ceas::now() >= a.pana_la ? GRESIT : NECUNOSCUT;
   }
 }
 
+/* Milliseconds until the first greeting is due; -1 when none is awaited. */
+int pana_la_primul(const Asteptat *a, std::size_t n) {
+  long long ms = -1;
+  for (std::size_t i = 0; i < n; i++) {
+    const auto ramas =
+        std::chrono::duration_cast<std::chrono::milliseconds>(a[i].pana_la - Ceas::now()).count() +
+        1;
+    const long long r = ramas < 0 ? 0 : ramas;
+    ms = ms < 0 || r < ms ? r : ms;
+  }
+  return static_cast<int>(ms);
+}
+
+/* The host turns connection i away and says so. */
+void respingere(std::size_t i, Salut cum) {
+  char text[400];
+  std::snprintf(text, sizeof text,
+                cum == INCHIS ? "conexiune de la %s inchisa inainte de joc; astept"
+                              : "conexiune respinsa de la %s: nu este un joc xsio; astept",
+                asteptati[i].de_la);
+  retea_inchidere_a(asteptati[i].l);
+  std::memmove(asteptati + i, asteptati + i + 1, (numar - i - 1) * sizeof asteptati[0]);
+  numar--;
+  mesaj(text);
+}
+
+/* Every connection still awaited is closed. */
+void inchidere_asteptati() {
+  for (std::size_t i = 0; i < numar; i++) {
+    retea_inchidere_a(asteptati[i].l);
+  }
+  numar = 0;
+}
+
+/*
+ * Takes everyone who has connected and greets them. False when no more
+ * can be taken.
+ */
+bool primire() {
+  for (;;) {
+    char de_la[300];
+    const Legatura l = retea_acceptare(de_la, sizeof de_la);
+    if (l == -1) {
+      return true;
+    }
+    if (l < 0) {
+      return false;
+    }
+    if (numar == max_asteptati) {
+      respingere(0, GRESIT);
+    }
+    asteptati[numar++] = asteptare_noua(l, de_la);
+  }
+}
+
+/*
+ * The host listens and hears out every connection at once, each with its
+ * own time to greet; the first that greets properly is player 2, and the
+ * others are closed with the listener.
+ */
 bool gazduire() {
   char unde[300];
   std::snprintf(unde, sizeof unde, "%s port %s",
@@ -62,38 +150,65 @@ bool gazduire() {
   std::snprintf(text, sizeof text, "astept jucatorul 2 pe %s", unde);
   mesaj(text);
   for (;;) {
-    if (!retea_acceptare(unde, sizeof unde)) {
-      mesaj("nu mai pot astepta jucatori");
+    if (!primire()) {
+      inchidere_asteptati();
       retea_fara_ascultare();
+      mesaj("nu mai pot astepta jucatori");
       return false;
     }
-    if (salut()) {
-      retea_fara_ascultare(); // one player 2, then no more
-      std::snprintf(text, sizeof text, "jucatorul 2 s-a conectat de la %s", unde);
-      mesaj(text);
-      return true;
+    std::size_t i = 0;
+    while (i < numar) {
+      const Salut s = salut(asteptati[i]);
+      if (s == BUN) {
+        const Asteptat ales = asteptati[i];
+        std::memmove(asteptati + i, asteptati + i + 1, (numar - i - 1) * sizeof asteptati[0]);
+        numar--;
+        inchidere_asteptati();
+        retea_fara_ascultare(); // one player 2, then no more
+        retea_folosire(ales.l);
+        std::snprintf(text, sizeof text, "jucatorul 2 s-a conectat de la %s", ales.de_la);
+        mesaj(text);
+        return true;
+      }
+      if (s == NECUNOSCUT) {
+        i++;
+      } else {
+        respingere(i, s);
+      }
     }
-    retea_inchidere();
-    std::snprintf(text, sizeof text, "conexiune respinsa de la %s: nu este un joc xsio; astept",
-                  unde);
-    mesaj(text);
+    Legatura l[max_asteptati];
+    for (std::size_t k = 0; k < numar; k++) {
+      l[k] = asteptati[k].l;
+    }
+    retea_asteptare_salut(l, numar, true, pana_la_primul(asteptati, numar));
   }
 }
 
 bool alaturare() {
   char text[400];
-  if (!retea_conectare()) {
+  std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa_retea, port_retea);
+  mesaj(text);
+  const Legatura l = retea_conectare();
+  if (l < 0) {
     std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s", adresa_retea, port_retea);
     mesaj(text);
     return false;
   }
-  if (!salut()) {
-    retea_inchidere();
-    std::snprintf(text, sizeof text, "%s port %s nu raspunde ca un joc xsio", adresa_retea,
-                  port_retea);
+  Asteptat a = asteptare_noua(l, "");
+  Salut s = NECUNOSCUT;
+  while ((s = salut(a)) == NECUNOSCUT) {
+    retea_asteptare_salut(&a.l, 1, false, pana_la_primul(&a, 1));
+  }
+  if (s != BUN) {
+    retea_inchidere_a(l);
+    std::snprintf(text, sizeof text,
+                  s == INCHIS ? "%s port %s a inchis conexiunea"
+                              : "%s port %s nu raspunde ca un joc xsio",
+                  adresa_retea, port_retea);
     mesaj(text);
     return false;
   }
+  retea_folosire(l);
   std::snprintf(text, sizeof text, "conectat la %s port %s", adresa_retea, port_retea);
   mesaj(text);
   return true;

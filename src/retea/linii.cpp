@@ -39,12 +39,13 @@ bool retea_urmarita() {
 void RETEA_PRELUARE() {
   while (retea_urmarita()) {
     const long n = RETEA_CITIRE(primit + plin, sizeof primit - plin);
-    if (n < 0) {
+    if (n == -1) {
       return;
     }
-    if (n == 0) {
+    if (n <= 0) {
       inchis = true;
-      MESAJ("xsio: celalalt jucator a iesit din joc");
+      MESAJ(n == 0 ? "xsio: celalalt jucator a iesit din joc"
+                   : "xsio: legatura cu celalalt jucator s-a pierdut");
       return;
     }
     plin += static_cast<std::size_t>(n);

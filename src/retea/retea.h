@@ -31,42 +31,75 @@ bool RETEA_DESCHIDERE();
 
 // ---- The connection (one implementation per platform) ----------------------
 
-// Listens on the address and port asked for; false when it cannot.
+// A connection not yet the game's, while its greeting is awaited.
+using Legatura = long long;
+
+// Listens on the address and port asked for, without waiting in accept;
+// false when it cannot.
 bool retea_ascultare();
 
-// Takes the next player who connects as the connection (small writes sent
-// at once), with where from in de_la; false when no more can be taken.
-bool retea_acceptare(char *de_la, std::size_t max);
+// Takes the next player who has connected (small writes sent at once), with
+// where from in de_la: the connection; -1 when nobody is waiting now, -2
+// when no more can be taken.
+Legatura retea_acceptare(char *de_la, std::size_t max);
 
 // Listens no more.
 void retea_fara_ascultare();
 
 // Connects to the address and port asked for (small writes sent at once);
-// false when it cannot.
-bool retea_conectare();
+// -1 when it cannot.
+Legatura retea_conectare();
 
-// Closes the connection; another may be taken then.
-void retea_inchidere();
+// Sends what connection l takes now of n bytes, without waiting: the count
+// (0 when it takes nothing now), -1 once the connection is gone.
+long retea_trimitere_la(Legatura l, const char *s, std::size_t n);
 
-// Sends n bytes; false once the connection is gone.
-bool RETEA_TRIMITERE(const char *s, std::size_t n);
+// Takes what has come on connection l, at most n bytes, without waiting:
+// the count, 0 when the other side has closed, -1 when nothing has come
+// yet, -2 when the connection failed.
+long retea_citire_de_la(Legatura l, char *buf, std::size_t n);
+
+// Whether connection l is still open at the other side: nothing it sent
+// says it has closed.
+bool retea_deschisa(Legatura l);
+
+// Waits at most ms milliseconds until one of the n connections l has
+// something to read (or closed), or, with `ascultare`, somebody connects.
+void retea_asteptare_salut(const Legatura *l, std::size_t n, bool ascultare, int ms);
+
+// Closes connection l.
+void retea_inchidere_a(Legatura l);
+
+// Connection l is the game's connection from now on.
+void retea_folosire(Legatura l);
+
+// Sends what the game's connection takes now of n bytes, without waiting:
+// the count (0 when it takes nothing now), -1 once the connection is gone.
+long RETEA_TRIMITERE(const char *s, std::size_t n);
 
 // Sends nothing more: the other side sees the end of this player's input.
 void RETEA_SFARSIT_TRIMITERE();
 
 // Takes what has come, at most n bytes, without waiting: the count, 0 when
-// the other side has closed (or the connection failed), -1 when nothing has
-// come yet.
+// the other side has closed, -1 when nothing has come yet, -2 when the
+// connection failed.
 long RETEA_CITIRE(char *buf, std::size_t n);
 
 // The connection's descriptor, to wait on it with the keyboard; -1 once it
 // is closed.
 long long RETEA_DESCRIPTOR();
 
+// The descriptor to wait on until more can be sent; -1 when there is none.
+long long RETEA_DESCRIPTOR_TRIMITERE();
+
 // Waits at most ms milliseconds (-1: no limit) until something comes on
 // the connection, or it closes; true then. For consoles that do not wait on
 // the connection themselves.
 bool RETEA_ASTEPTARE(int ms);
+
+// Waits at most ms milliseconds (-1: no limit) until the connection takes
+// more to send, or fails. For consoles that do not wait on it themselves.
+void RETEA_ASTEPTARE_TRIMITERE(int ms);
 
 // ---- The lines (common) -----------------------------------------------------
 
@@ -82,7 +115,7 @@ int salut_primit(const char *s, std::size_t n);
 
 // Reads what has come on the connection into the receiving buffer, as far
 // as it has room: nothing more is read than the game needs. Tells the
-// player once when the other side has closed.
+// player once when the other side has closed or the connection failed.
 void RETEA_PRELUARE();
 
 // Starts receiving anew: nothing received, the other side not closed.

@@ -42,4 +42,10 @@ void MESAJ(const char *text) {
 
 void PREGATIRE_RETEA() {}
 
-void ASTEPTARE_RETEA() {}
+bool ASTEPTARE_RETEA() {
+  return true;
+}
+
+bool ASTEPTARE_TRIMITERE() {
+  return true;
+}

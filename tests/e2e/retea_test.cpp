@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "numar.h"
+#include "partener.h"
 #include "port_liber.h"
 #include "rulare.h"
 
@@ -122,46 +123,6 @@ TEST(ReteaPlecare, TheOtherSideLeavingIsToldAtOnce) {
 }
 
 // ---- Peers of the test's own -------------------------------------------------------
-
-/* A connection to 127.0.0.1:port; -1 when refused. */
-int conectare(int port) {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  if (connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
-    close(s);
-    return -1;
-  }
-  return s;
-}
-
-void trimite(int s, const std::string &text) {
-  ASSERT_EQ(send(s, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
-}
-
-/* What comes on s until it closes or `text` has come, at most 10 s. */
-std::string primeste(int s, const std::string &text = "") {
-  std::string primit;
-  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (text.empty() || primit.find(text) == std::string::npos) {
-    const auto ramas = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           limita - std::chrono::steady_clock::now())
-                           .count();
-    pollfd p{s, POLLIN, 0};
-    if (ramas <= 0 || poll(&p, 1, static_cast<int>(ramas)) <= 0) {
-      break;
-    }
-    char buf[4096];
-    const ssize_t n = recv(s, buf, sizeof buf, 0);
-    if (n <= 0) {
-      break;
-    }
-    primit.append(buf, static_cast<std::size_t>(n));
-  }
-  return primit;
-}
 
 // The host turns a peer away that does not greet as this game does, then
 // plays with a proper guest; silence is turned away after 10 seconds.
@@ -270,8 +231,12 @@ TEST(ReteaOstila, RandomBytesNeverReachTheOutputUnescaped) {
 TEST(ReteaOstila, AConnectionClosedMidLineEndsWithThatLine) {
   const int port = port_liber();
   Proces h = gazduire(fisier_temporar("taiat", "x\n5\n3\n"), port);
-  const int s = oaspete_fals(h, port);
+  const int s = conectare(port);
   ASSERT_GE(s, 0);
+  trimite(s, "XSIO 1\n");
+  // The host's symbol and move are read before closing: a socket closed with
+  // unread data resets the connection, which the host rightly tells as lost.
+  EXPECT_EQ(primeste(s, "5\n"), "XSIO 1\nx\n5\n");
   trimite(s, "1");
   close(s);
   const Rezultat r = sfarsit(h);
@@ -306,23 +271,9 @@ TEST(ReteaOstila, JoiningWhereNothingListensEndsWithStatusThree) {
                             {"--conectare=127.0.0.1:" + std::to_string(port)});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.iesire, "");
-  EXPECT_EQ(r.erori, "xsio: nu ma pot conecta la 127.0.0.1 port " + std::to_string(port) + "\n");
-}
-
-/* A socket of the test's own listening on 127.0.0.1, on a port of the system's choice. */
-int ascultator(int &port) {
-  const int l = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  if (bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(l, 1) != 0 ||
-      getsockname(l, reinterpret_cast<sockaddr *>(&a), &n) != 0) {
-    close(l);
-    return -1;
-  }
-  port = ntohs(a.sin_port);
-  return l;
+  EXPECT_EQ(r.erori, "xsio: ma conectez la 127.0.0.1 port " + std::to_string(port) +
+                         "\nxsio: nu ma pot conecta la 127.0.0.1 port " + std::to_string(port) +
+                         "\n");
 }
 
 TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {
@@ -339,7 +290,9 @@ TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {
   close(l);
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.iesire, "");
-  EXPECT_EQ(numar(r.erori, "\n"), 1U) << r.erori;
+  EXPECT_EQ(r.erori, "xsio: ma conectez la 127.0.0.1 port " + std::to_string(port) +
+                         "\nxsio: 127.0.0.1 port " + std::to_string(port) +
+                         " nu raspunde ca un joc xsio\n");
 }
 
 TEST(ReteaOstila, AHostThatCannotListenEndsWithStatusThree) {

@@ -4,6 +4,7 @@
 // end, signals and stops included. When standard output is not a terminal,
 // or a terminal that understands no escape sequences, only the plain texts
 // are written.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -20,6 +21,10 @@ namespace {
 
 // How long the computer waits before it answers, on a terminal.
 const int pauza_calculator_ms = 500;
+
+// The last message shown in the window: said again on standard error once
+// the terminal is given back, so the player still reads why the game ended.
+char motiv[256] = "";
 
 /*
  * Before main: the terminal conventions are read from the environment.
@@ -89,6 +94,10 @@ void RESTAURARE() {
     golire(false);
     predat = true;
     scriere_iesire();
+    if (motiv[0] != '\0') {
+      std::cerr << motiv << '\n' << std::flush;
+      motiv[0] = '\0';
+    }
   } else {
     std::cout.flush();
   }
@@ -124,11 +133,12 @@ void INTRARE_AFISARE(const char *text) {
 
 /*
  * MESAJ: while the window is open, on a line of its own in it (what was
- * being typed shows again below); else on standard error, after what the
- * game wrote.
+ * being typed shows again below), and again on standard error when the
+ * window closes; else on standard error, after what the game wrote.
  */
 void MESAJ(const char *text) {
   if (terminal && activ != 0) {
+    std::snprintf(motiv, sizeof motiv, "%s", text);
     ecou_scris("\n");
     ecou_scris(text);
     ecou_scris("\n");
@@ -151,6 +161,10 @@ void PREGATIRE_RETEA() {
   }
 }
 
-void ASTEPTARE_RETEA() {
-  asteptare(false, -1, true);
+bool ASTEPTARE_RETEA() {
+  return asteptare(false, -1, true);
+}
+
+bool ASTEPTARE_TRIMITERE() {
+  return asteptare(false, -1, false, true);
 }

@@ -121,7 +121,7 @@ void prindere_semnale() {
   sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
 }
 
-bool asteptare(bool intrare, int ms, bool retea) {
+bool asteptare(bool intrare, int ms, bool retea, bool trimitere) {
   const long long pana_la = acum_ms() + ms;
   sigset_t in_asteptare;
   sigprocmask(SIG_SETMASK, nullptr, &in_asteptare);
@@ -129,10 +129,10 @@ bool asteptare(bool intrare, int ms, bool retea) {
   sigdelset(&in_asteptare, SIGCONT);
   sigdelset(&in_asteptare, SIGWINCH);
   for (;;) {
-    if (!golire(intrare || retea)) {
+    if (!golire(intrare || retea || trimitere)) {
       return false;
     }
-    struct pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}};
+    struct pollfd p[3] = {{STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLOUT, 0}};
     nfds_t n = 0;
     if (intrare) {
       n = 1;
@@ -143,6 +143,13 @@ bool asteptare(bool intrare, int ms, bool retea) {
     }
     if (retea && !cu_retea) {
       return true; // closed, or full: the reader takes what there is
+    }
+    nfds_t de_trimis = n;
+    if (trimitere) {
+      if (RETEA_DESCRIPTOR_TRIMITERE() < 0) {
+        return true; // the send that follows tells what is wrong
+      }
+      p[n++] = {static_cast<int>(RETEA_DESCRIPTOR_TRIMITERE()), POLLOUT, 0};
     }
     struct timespec t {};
     struct timespec *limita = nullptr;
@@ -157,11 +164,14 @@ bool asteptare(bool intrare, int ms, bool retea) {
     }
     const int gata = ppoll(n > 0 ? p : nullptr, n, limita, &in_asteptare);
     if (gata > 0) {
-      if (cu_retea && p[n - 1].revents != 0) {
+      if (cu_retea && p[de_trimis - 1].revents != 0) {
         RETEA_PRELUARE();
         if (retea) {
           return true;
         }
+      }
+      if (trimitere && p[de_trimis].revents != 0) {
+        return true;
       }
       if (intrare && p[0].revents != 0) {
         return true;
@@ -172,7 +182,7 @@ bool asteptare(bool intrare, int ms, bool retea) {
       return false;
     }
     if (errno != EINTR) {
-      return intrare || retea; // the read that follows tells what is wrong
+      return intrare || retea || trimitere; // the call that follows tells what is wrong
     }
   }
 }

@@ -109,9 +109,11 @@ void preluare_semnale();
 
 // Waits until standard input can be read (with `intrare`), or until ms
 // milliseconds have passed (-1: no limit), or, with `retea`, until
-// something comes on the connection. A stop (Ctrl-Z) and a continue are
+// something comes on the connection, or, with `trimitere`, until the
+// connection takes more to send. A stop (Ctrl-Z) and a continue are
 // taken only while waiting here, and the window is painted again when the
 // program goes on. The connection, when there is one, is watched at every
 // wait, so its closing is told at once. True when input can be read, or
-// (with `retea`) the connection has something new.
-bool asteptare(bool intrare, int ms, bool retea = false);
+// (with `retea`) the connection has something new, or (with `trimitere`)
+// it takes more to send.
+bool asteptare(bool intrare, int ms, bool retea = false, bool trimitere = false);

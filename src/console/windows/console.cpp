@@ -3,6 +3,7 @@
 // itself. The attributes the user had are given back at every end.
 // When output is not a console the calls fail harmlessly and only the
 // plain texts are written.
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -28,6 +29,12 @@ const DWORD pauza_calculator_ms = 500;
 
 // Set while the window shows the game's colours, not yet given back.
 volatile LONG activ = 0;
+
+// The last message about the connection shown in the console, and whether
+// the window was cleared since: it is then said again at the end, so the
+// player still reads why the game ended.
+char motiv[256] = "";
+bool motiv_sters = false;
 
 /*
  * Paints every cell of the window's buffer in attribute a, and blanks it
@@ -124,6 +131,7 @@ void STERGERE() {
   }
   std::cout.flush();
   umplere(culori ? fereastra : la_pornire, true);
+  motiv_sters = motiv[0] != '\0';
 }
 
 /* RESTAURARE: pending text is written out, then the attributes given back. */
@@ -131,6 +139,10 @@ void RESTAURARE() {
   std::cout.flush();
   if (consola) {
     redare();
+  }
+  if (motiv_sters) {
+    std::cerr << motiv << '\n' << std::flush;
+    motiv_sters = false;
   }
 }
 
@@ -164,16 +176,26 @@ void INTRARE_AFISARE(const char *text) {
 void MESAJ(const char *text) {
   if (consola) {
     std::cout << '\n';
+    std::snprintf(motiv, sizeof motiv, "%s", text);
+    motiv_sters = false;
   }
   std::cout.flush();
   std::cerr << text << '\n' << std::flush;
 }
 
 /* ASTEPTARE_RETEA: the connection alone, for the other player's entry. */
-void ASTEPTARE_RETEA() {
+bool ASTEPTARE_RETEA() {
   std::cout.flush();
   RETEA_ASTEPTARE(-1);
   RETEA_PRELUARE();
+  return true;
+}
+
+/* ASTEPTARE_TRIMITERE: the connection alone, until it takes more. */
+bool ASTEPTARE_TRIMITERE() {
+  std::cout.flush();
+  RETEA_ASTEPTARE_TRIMITERE(-1);
+  return true;
 }
 
 namespace {

@@ -44,7 +44,7 @@ bool retea_ascultare() {
       if ((runda == 0) != (a->ai_family == AF_INET6)) {
         continue;
       }
-      s = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+      s = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
       if (s < 0) {
         continue;
       }
@@ -65,16 +65,41 @@ bool retea_ascultare() {
   return s >= 0;
 }
 
-bool retea_acceptare(char *de_la, std::size_t max) {
+namespace {
+
+/* accept errors that concern one connection, not the listener: try the next. */
+bool de_reincercat(int e) {
+  switch (e) {
+  case EINTR:
+  case ECONNABORTED:
+  case EPROTO:
+  case ENETDOWN:
+  case ENOPROTOOPT:
+  case EHOSTDOWN:
+#ifdef ENONET
+  case ENONET:
+#endif
+  case EHOSTUNREACH:
+  case EOPNOTSUPP:
+  case ENETUNREACH:
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
+Legatura retea_acceptare(char *de_la, std::size_t max) {
   for (;;) {
     struct sockaddr_storage a {};
     socklen_t n = sizeof a;
     const int c = accept4(ascultator, reinterpret_cast<struct sockaddr *>(&a), &n, SOCK_CLOEXEC);
-    if (c < 0 && (errno == EINTR || errno == ECONNABORTED)) {
+    if (c < 0 && de_reincercat(errno)) {
       continue;
     }
     if (c < 0) {
-      return false;
+      return errno == EAGAIN || errno == EWOULDBLOCK ? -1 : -2;
     }
     char gazda[NI_MAXHOST] = "?";
     char port[NI_MAXSERV] = "?";
@@ -82,9 +107,7 @@ bool retea_acceptare(char *de_la, std::size_t max) {
                 NI_NUMERICHOST | NI_NUMERICSERV);
     std::snprintf(de_la, max, "%s port %s", gazda, port);
     fara_intarziere(c);
-    conexiune = c;
-    citire_inchisa = false;
-    return true;
+    return c;
   }
 }
 
@@ -95,13 +118,13 @@ void retea_fara_ascultare() {
   }
 }
 
-bool retea_conectare() {
+Legatura retea_conectare() {
   struct addrinfo cerut {};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   struct addrinfo *lista = nullptr;
   if (getaddrinfo(adresa_retea, port_retea, &cerut, &lista) != 0) {
-    return false;
+    return -1;
   }
   int s = -1;
   for (struct addrinfo *a = lista; a != nullptr && s < 0; a = a->ai_next) {
@@ -114,32 +137,72 @@ bool retea_conectare() {
   freeaddrinfo(lista);
   if (s >= 0) {
     fara_intarziere(s);
-    conexiune = s;
-    citire_inchisa = false;
   }
-  return s >= 0;
+  return s;
 }
 
-void retea_inchidere() {
-  if (conexiune >= 0) {
-    close(conexiune);
-    conexiune = -1;
+long retea_trimitere_la(Legatura l, const char *s, std::size_t n) {
+  for (;;) {
+    const ssize_t k = send(static_cast<int>(l), s, n, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (k >= 0) {
+      return static_cast<long>(k);
+    }
+    if (errno == EINTR) {
+      continue;
+    }
+    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
   }
 }
 
-bool RETEA_TRIMITERE(const char *s, std::size_t n) {
-  while (n > 0 && conexiune >= 0) {
-    const ssize_t k = send(conexiune, s, n, MSG_NOSIGNAL);
+long retea_citire_de_la(Legatura l, char *buf, std::size_t n) {
+  for (;;) {
+    const ssize_t k = recv(static_cast<int>(l), buf, n, MSG_DONTWAIT);
+    if (k >= 0) {
+      return static_cast<long>(k);
+    }
+    if (errno == EINTR) {
+      continue;
+    }
+    return errno == EAGAIN || errno == EWOULDBLOCK ? -1 : -2;
+  }
+}
+
+bool retea_deschisa(Legatura l) {
+  char b = 0;
+  for (;;) {
+    const ssize_t k = recv(static_cast<int>(l), &b, 1, MSG_PEEK | MSG_DONTWAIT);
     if (k < 0 && errno == EINTR) {
       continue;
     }
-    if (k <= 0) {
-      return false;
-    }
-    s += k;
-    n -= static_cast<std::size_t>(k);
+    return k > 0 || (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
   }
-  return conexiune >= 0;
+}
+
+void retea_asteptare_salut(const Legatura *l, std::size_t n, bool ascultare, int ms) {
+  struct pollfd p[16];
+  nfds_t k = 0;
+  if (ascultare && ascultator >= 0) {
+    p[k++] = {ascultator, POLLIN, 0};
+  }
+  for (std::size_t i = 0; i < n && k < 16; i++) {
+    p[k++] = {static_cast<int>(l[i]), POLLIN, 0};
+  }
+  poll(p, k, ms);
+}
+
+void retea_inchidere_a(Legatura l) {
+  if (l >= 0) {
+    close(static_cast<int>(l));
+  }
+}
+
+void retea_folosire(Legatura l) {
+  conexiune = static_cast<int>(l);
+  citire_inchisa = false;
+}
+
+long RETEA_TRIMITERE(const char *s, std::size_t n) {
+  return conexiune >= 0 ? retea_trimitere_la(conexiune, s, n) : -1;
 }
 
 void RETEA_SFARSIT_TRIMITERE() {
@@ -152,24 +215,19 @@ long RETEA_CITIRE(char *buf, std::size_t n) {
   if (conexiune < 0 || citire_inchisa) {
     return 0;
   }
-  for (;;) {
-    const ssize_t k = recv(conexiune, buf, n, MSG_DONTWAIT);
-    if (k > 0) {
-      return static_cast<long>(k);
-    }
-    if (k < 0 && errno == EINTR) {
-      continue;
-    }
-    if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      return -1;
-    }
+  const long k = retea_citire_de_la(conexiune, buf, n);
+  if (k == 0 || k == -2) {
     citire_inchisa = true; // this side may still send
-    return 0;
   }
+  return k;
 }
 
 long long RETEA_DESCRIPTOR() {
   return citire_inchisa ? -1 : conexiune;
+}
+
+long long RETEA_DESCRIPTOR_TRIMITERE() {
+  return conexiune;
 }
 
 bool RETEA_ASTEPTARE(int ms) {
@@ -177,4 +235,13 @@ bool RETEA_ASTEPTARE(int ms) {
     conexiune, POLLIN, 0
   };
   return RETEA_DESCRIPTOR() >= 0 && poll(&p, 1, ms) > 0;
+}
+
+void RETEA_ASTEPTARE_TRIMITERE(int ms) {
+  struct pollfd p {
+    conexiune, POLLOUT, 0
+  };
+  if (conexiune >= 0) {
+    poll(&p, 1, ms);
+  }
 }

@@ -67,7 +67,9 @@ bool retea_ascultare() {
       if (a->ai_family == AF_INET6 && adresa_retea[0] == '\0') {
         setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char *>(&nu), sizeof nu);
       }
-      if (bind(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) != 0 || listen(s, 4) != 0) {
+      u_long fara_asteptare = 1;
+      if (bind(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) != 0 || listen(s, 4) != 0 ||
+          ioctlsocket(s, FIONBIO, &fara_asteptare) != 0) {
         closesocket(s);
         s = INVALID_SOCKET;
       }
@@ -78,22 +80,28 @@ bool retea_ascultare() {
   return s != INVALID_SOCKET;
 }
 
-bool retea_acceptare(char *de_la, std::size_t max) {
-  sockaddr_storage a{};
-  int n = sizeof a;
-  const SOCKET c = accept(ascultator, reinterpret_cast<sockaddr *>(&a), &n);
-  if (c == INVALID_SOCKET) {
-    return false;
+Legatura retea_acceptare(char *de_la, std::size_t max) {
+  for (;;) {
+    sockaddr_storage a{};
+    int n = sizeof a;
+    const SOCKET c = accept(ascultator, reinterpret_cast<sockaddr *>(&a), &n);
+    if (c == INVALID_SOCKET) {
+      const int e = WSAGetLastError();
+      if (e == WSAECONNRESET || e == WSAEINTR) {
+        continue; // that connection is gone; the next may be there
+      }
+      return e == WSAEWOULDBLOCK ? -1 : -2;
+    }
+    u_long blocant = 0; // the listener waits for nobody; the connection does
+    ioctlsocket(c, FIONBIO, &blocant);
+    char gazda[NI_MAXHOST] = "?";
+    char port[NI_MAXSERV] = "?";
+    getnameinfo(reinterpret_cast<sockaddr *>(&a), n, gazda, sizeof gazda, port, sizeof port,
+                NI_NUMERICHOST | NI_NUMERICSERV);
+    std::snprintf(de_la, max, "%s port %s", gazda, port);
+    fara_intarziere(c);
+    return static_cast<Legatura>(c);
   }
-  char gazda[NI_MAXHOST] = "?";
-  char port[NI_MAXSERV] = "?";
-  getnameinfo(reinterpret_cast<sockaddr *>(&a), n, gazda, sizeof gazda, port, sizeof port,
-              NI_NUMERICHOST | NI_NUMERICSERV);
-  std::snprintf(de_la, max, "%s port %s", gazda, port);
-  fara_intarziere(c);
-  conexiune = c;
-  citire_inchisa = false;
-  return true;
 }
 
 void retea_fara_ascultare() {
@@ -103,13 +111,13 @@ void retea_fara_ascultare() {
   }
 }
 
-bool retea_conectare() {
+Legatura retea_conectare() {
   addrinfo cerut{};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   addrinfo *lista = nullptr;
   if (!pornire() || getaddrinfo(adresa_retea, port_retea, &cerut, &lista) != 0) {
-    return false;
+    return -1;
   }
   SOCKET s = INVALID_SOCKET;
   for (addrinfo *a = lista; a != nullptr && s == INVALID_SOCKET; a = a->ai_next) {
@@ -120,31 +128,72 @@ bool retea_conectare() {
     }
   }
   freeaddrinfo(lista);
-  if (s != INVALID_SOCKET) {
-    fara_intarziere(s);
-    conexiune = s;
-    citire_inchisa = false;
+  if (s == INVALID_SOCKET) {
+    return -1;
   }
-  return s != INVALID_SOCKET;
+  fara_intarziere(s);
+  return static_cast<Legatura>(s);
 }
 
-void retea_inchidere() {
-  if (conexiune != INVALID_SOCKET) {
-    closesocket(conexiune);
-    conexiune = INVALID_SOCKET;
-  }
-}
-
-bool RETEA_TRIMITERE(const char *s, std::size_t n) {
-  while (n > 0 && conexiune != INVALID_SOCKET) {
-    const int k = send(conexiune, s, static_cast<int>(n), 0);
+/*
+ * Sends what the connection takes; a blocking socket here takes it all,
+ * the wait for room being in send itself.
+ */
+long retea_trimitere_la(Legatura l, const char *s, std::size_t n) {
+  std::size_t trimis = 0;
+  while (trimis < n) {
+    const int k = send(static_cast<SOCKET>(l), s + trimis, static_cast<int>(n - trimis), 0);
     if (k <= 0) {
-      return false;
+      return -1;
     }
-    s += k;
-    n -= static_cast<std::size_t>(k);
+    trimis += static_cast<std::size_t>(k);
   }
-  return conexiune != INVALID_SOCKET;
+  return static_cast<long>(trimis);
+}
+
+long retea_citire_de_la(Legatura l, char *buf, std::size_t n) {
+  if (!citibil(static_cast<SOCKET>(l), 0)) {
+    return -1;
+  }
+  const int k = recv(static_cast<SOCKET>(l), buf, static_cast<int>(n), 0);
+  return k >= 0 ? k : -2;
+}
+
+bool retea_deschisa(Legatura l) {
+  if (!citibil(static_cast<SOCKET>(l), 0)) {
+    return true;
+  }
+  char b = 0;
+  return recv(static_cast<SOCKET>(l), &b, 1, MSG_PEEK) > 0;
+}
+
+void retea_asteptare_salut(const Legatura *l, std::size_t n, bool ascultare, int ms) {
+  fd_set f;
+  FD_ZERO(&f);
+  if (ascultare && ascultator != INVALID_SOCKET) {
+    FD_SET(ascultator, &f);
+  }
+  for (std::size_t i = 0; i < n; i++) {
+    FD_SET(static_cast<SOCKET>(l[i]), &f);
+  }
+  timeval t{ms / 1000, (ms % 1000) * 1000};
+  select(0, &f, nullptr, nullptr, ms < 0 ? nullptr : &t);
+}
+
+void retea_inchidere_a(Legatura l) {
+  if (l >= 0) {
+    closesocket(static_cast<SOCKET>(l));
+  }
+}
+
+void retea_folosire(Legatura l) {
+  conexiune = static_cast<SOCKET>(l);
+  citire_inchisa = false;
+}
+
+long RETEA_TRIMITERE(const char *s, std::size_t n) {
+  return conexiune != INVALID_SOCKET ? retea_trimitere_la(static_cast<Legatura>(conexiune), s, n)
+                                     : -1;
 }
 
 void RETEA_SFARSIT_TRIMITERE() {
@@ -157,21 +206,32 @@ long RETEA_CITIRE(char *buf, std::size_t n) {
   if (conexiune == INVALID_SOCKET || citire_inchisa) {
     return 0;
   }
-  if (!citibil(conexiune, 0)) {
-    return -1;
+  const long k = retea_citire_de_la(static_cast<Legatura>(conexiune), buf, n);
+  if (k == 0 || k == -2) {
+    citire_inchisa = true; // this side may still send
   }
-  const int k = recv(conexiune, buf, static_cast<int>(n), 0);
-  if (k > 0) {
-    return k;
-  }
-  citire_inchisa = true; // this side may still send
-  return 0;
+  return k;
 }
 
 long long RETEA_DESCRIPTOR() {
   return citire_inchisa || conexiune == INVALID_SOCKET ? -1 : static_cast<long long>(conexiune);
 }
 
+long long RETEA_DESCRIPTOR_TRIMITERE() {
+  return conexiune == INVALID_SOCKET ? -1 : static_cast<long long>(conexiune);
+}
+
 bool RETEA_ASTEPTARE(int ms) {
   return RETEA_DESCRIPTOR() >= 0 && citibil(conexiune, ms < 0 ? INFINITE : static_cast<DWORD>(ms));
+}
+
+void RETEA_ASTEPTARE_TRIMITERE(int ms) {
+  if (conexiune == INVALID_SOCKET) {
+    return;
+  }
+  fd_set f;
+  FD_ZERO(&f);
+  FD_SET(conexiune, &f);
+  timeval t{ms / 1000, (ms % 1000) * 1000};
+  select(0, nullptr, &f, nullptr, ms < 0 ? nullptr : &t);
 }

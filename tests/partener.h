@@ -1,0 +1,70 @@
+// Peers of a test's own for a game at two computers: a connection to the
+// game, or a listener it connects to, on 127.0.0.1 only.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+/* A connection to 127.0.0.1:port; -1 when refused. */
+inline int conectare(int port) {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+    close(s);
+    return -1;
+  }
+  return s;
+}
+
+inline void trimite(int s, const std::string &text) {
+  ASSERT_EQ(send(s, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
+}
+
+/* What comes on s until it closes or `text` has come, at most 10 s. */
+inline std::string primeste(int s, const std::string &text = "") {
+  std::string primit;
+  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (text.empty() || primit.find(text) == std::string::npos) {
+    const auto ramas = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           limita - std::chrono::steady_clock::now())
+                           .count();
+    pollfd p{s, POLLIN, 0};
+    if (ramas <= 0 || poll(&p, 1, static_cast<int>(ramas)) <= 0) {
+      break;
+    }
+    char buf[4096];
+    const ssize_t n = recv(s, buf, sizeof buf, 0);
+    if (n <= 0) {
+      break;
+    }
+    primit.append(buf, static_cast<std::size_t>(n));
+  }
+  return primit;
+}
+
+/* A socket of the test's own listening on 127.0.0.1, on a port of the system's choice. */
+inline int ascultator(int &port) {
+  const int l = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  if (bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(l, 1) != 0 ||
+      getsockname(l, reinterpret_cast<sockaddr *>(&a), &n) != 0) {
+    close(l);
+    return -1;
+  }
+  port = ntohs(a.sin_port);
+  return l;
+}
