@@ -32,13 +32,6 @@ std::string gazda(int port, const std::string &adresa = "127.0.0.1") {
   return "--gazda=" + adresa + ":" + std::to_string(port);
 }
 
-// Against another build (XSIO_RETEA_ROL=gazda or oaspete): the build under
-// test plays that side, this platform's own build the other.
-bool nativ(const char *rol) {
-  const char *r = std::getenv("XSIO_RETEA_ROL");
-  return r != nullptr && *r != '\0' && std::string(r) != rol;
-}
-
 /* Starts a host on `port` and waits until it listens. */
 Proces gazduire(const std::string &intrare, int port, const std::string &adresa = "127.0.0.1") {
   Proces h = lansare(intrare, {gazda(port, adresa)}, Iesire::fisier, nativ("gazda"));

@@ -240,3 +240,8 @@ long varf_memorie_kb(const std::string &intrare) {
   }
   return varf;
 }
+
+bool nativ(const char *rol) {
+  const char *r = std::getenv("XSIO_RETEA_ROL");
+  return r != nullptr && *r != '\0' && std::string(r) != rol;
+}

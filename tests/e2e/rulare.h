@@ -40,6 +40,11 @@ struct Proces {
 Proces lansare(const std::string &intrare, const std::vector<std::string> &args,
                Iesire iesire = Iesire::fisier, bool nativ = false);
 
+// In a game at two computers against another build (XSIO_RETEA_ROL=gazda
+// or oaspete), the build under test plays that side: true for the other
+// side (`rol`), which this platform's own build plays.
+bool nativ(const char *rol);
+
 // Waits (at most `secunde`) until the program's standard error holds `text`.
 bool asteptare_erori(const Proces &p, const std::string &text, int secunde = 10);
 
