@@ -146,6 +146,57 @@ INSTANTIATE_TEST_SUITE_P(Greetings, Salut,
                                            "SSH-2.0-OpenSSH\r\n", "GET / HTTP/1.0\r\n\r\n",
                                            "XSIO 1", ""));
 
+// Connections that never greet (a port scanner, a browser at the wrong
+// port) are heard out beside a proper guest, which joins at once: well
+// before its own 10 seconds of patience run out. The silent ones are closed
+// when the game starts, without a word.
+TEST(ReteaSalut, SilentConnectionsNeverHoldUpAProperGuest) {
+  const std::string baza = sesiuni + "castiga_jucatorul_1";
+  const int port = port_liber();
+  Proces h = gazduire(baza + ".gazda.in", port);
+  int tacute[2];
+  for (int &t : tacute) {
+    t = conectare(port);
+    ASSERT_GE(t, 0);
+    EXPECT_EQ(primeste(t, "\n"), "XSIO 1\n");
+  }
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const Rezultat ro = sfarsit(o);
+  const Rezultat rh = sfarsit(h);
+  EXPECT_EQ(ro.status, 0) << ro.erori;
+  EXPECT_EQ(rh.status, 0) << rh.erori;
+  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+  EXPECT_EQ(rh.iesire, citire(baza + ".gazda.out"));
+  EXPECT_EQ(rh.erori.find("respinsa"), std::string::npos) << rh.erori;
+  for (const int t : tacute) {
+    EXPECT_EQ(primeste(t), "") << "closed by the host";
+    close(t);
+  }
+}
+
+// A guest that greeted and then left before the host took it (the host
+// stopped meanwhile) is never the game's player 2: the host says so and
+// keeps waiting for a guest that is there.
+TEST(ReteaSalut, AGuestThatLeftBeforeTheGameIsNeverTaken) {
+  const std::string baza = sesiuni + "castiga_jucatorul_1";
+  const int port = port_liber();
+  Proces h = gazduire(baza + ".gazda.in", port);
+  ASSERT_EQ(kill(h.pid, SIGSTOP), 0);
+  const int plecat = conectare(port); // the system takes it while the host is stopped
+  ASSERT_GE(plecat, 0);
+  trimite(plecat, "XSIO 1\n");
+  close(plecat);
+  ASSERT_EQ(kill(h.pid, SIGCONT), 0);
+  EXPECT_TRUE(asteptare_erori(h, "inchisa inainte de joc; astept")) << citire(h.erori_cale);
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const Rezultat ro = sfarsit(o);
+  const Rezultat rh = sfarsit(h);
+  EXPECT_EQ(rh.status, 0) << rh.erori;
+  EXPECT_EQ(ro.status, 0) << ro.erori;
+  EXPECT_EQ(rh.iesire, citire(baza + ".gazda.out"));
+  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+}
+
 /*
  * A fake guest of host h: greets, takes the host's greeting (and whatever
  * player 1 has sent after it), and waits until the host has taken it.
