@@ -61,7 +61,7 @@ int consola(const VTermColor &c, bool fg) {
  * becomes of it.
  */
 [[noreturn]] void shell(int ev, const std::vector<std::string> &env,
-                        const std::vector<std::string> &args, int pornire) {
+                        const std::vector<std::string> &args, int pornire, int intrare) {
   const bool fundal = (pornire & IN_FUNDAL) != 0;
   signal(SIGTTOU, SIG_IGN);
   signal(SIGTTIN, SIG_IGN);
@@ -82,6 +82,9 @@ int consola(const VTermColor &c, bool fg) {
       signal(SIGHUP, SIG_IGN);
     }
     close(ev);
+    if (intrare >= 0 && (dup2(intrare, STDIN_FILENO) < 0 || close(intrare) != 0)) {
+      _exit(126);
+    }
     setenv("TERM", "xterm-256color", 1);
     unsetenv("NO_COLOR");
     for (const std::string &e : env) {
@@ -104,6 +107,9 @@ int consola(const VTermColor &c, bool fg) {
   setpgid(p, p);
   if (!fundal) {
     tcsetpgrp(STDIN_FILENO, p);
+  }
+  if (intrare >= 0) {
+    close(intrare);
   }
   trimite(ev, "pid " + std::to_string(p) + "\n");
   for (;;) {
@@ -150,7 +156,8 @@ std::string stty(const struct termios &t) {
 }
 
 Ecran::Ecran(int r, int c, const std::vector<std::string> &env,
-             const std::vector<std::string> &args, const std::string &inainte, int pornire)
+             const std::vector<std::string> &args, const std::string &inainte, int pornire,
+             int intrare)
     : rows(r), cols(c) {
   vt = vterm_new(rows, cols);
   vterm_set_utf8(vt, 1);
@@ -185,7 +192,7 @@ Ecran::Ecran(int r, int c, const std::vector<std::string> &env,
     if (login_tty(slave) != 0) {
       _exit(126);
     }
-    shell(p[1], env, args, pornire);
+    shell(p[1], env, args, pornire, intrare);
   }
   fd_slave = slave;
   close(p[1]);

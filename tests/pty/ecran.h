@@ -46,10 +46,12 @@ struct Ecran {
   // Starts xsio on a rows x cols terminal with TERM=xterm-256color and
   // NO_COLOR unset, then `env` (NAME=VALUE, or NAME alone to unset) and
   // the arguments `args`. The screen first shows `inainte`, the user's
-  // own screen before the game starts.
+  // own screen before the game starts. With `intrare` (a descriptor), the
+  // program's standard input is that instead of the terminal.
   Ecran(int rows, int cols, const std::vector<std::string> &env = {},
         const std::vector<std::string> &args = {},
-        const std::string &inainte = "user@host:~$ xsio\r\n", int pornire = IN_PRIM_PLAN);
+        const std::string &inainte = "user@host:~$ xsio\r\n", int pornire = IN_PRIM_PLAN,
+        int intrare = -1);
   ~Ecran();
   Ecran(const Ecran &) = delete;
   Ecran &operator=(const Ecran &) = delete;

@@ -1,6 +1,7 @@
 // What the terminal tests look for on the screen, and the steps they share.
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -66,4 +67,12 @@ inline void moduri_de_joc(const Ecran &e) {
   const struct termios t = e.moduri();
   EXPECT_EQ(t.c_lflag & (ECHO | ICANON), 0U);
   EXPECT_NE(t.c_lflag & ISIG, 0U);
+}
+
+// The system call the program is in, from /proc; -1 when unknown.
+inline long apel_sistem(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+  long n = -1;
+  f >> n;
+  return f ? n : -1;
 }

@@ -264,14 +264,6 @@ TEST(Tastatura, AfterPlayAgainFgShowsTheNewGameOnly) {
   EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
 }
 
-// The system call the program is in, from /proc; -1 when unknown.
-long apel_sistem(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
-  long n = -1;
-  f >> n;
-  return f ? n : -1;
-}
-
 // Output held with Ctrl-S as the replay question is answered, then a
 // Ctrl-Z (which lets output go on) and fg: the program ends, and what it
 // gave back stays given back.

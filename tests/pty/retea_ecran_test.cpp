@@ -1,0 +1,188 @@
+// A game at two computers on a terminal, against a peer of the test's own:
+// however the game ends because of the other side, the player's own screen
+// says why once the window has closed; and a peer that never reads leaves
+// the game responsive to the keyboard.
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "ecran.h"
+#include "partener.h"
+#include "port_liber.h"
+#include "repere.h"
+
+namespace {
+
+// What the peer does once the game has started.
+enum class Fapta {
+  pleaca,     // closes the connection after reading all it was sent
+  reseteaza,  // drops the connection at once (a reset)
+  linie_lunga // sends a line longer than the protocol allows
+};
+
+struct Sfarsit {
+  const char *nume;
+  bool gazda; // the player at the terminal hosts; else it joins
+  Fapta fapta;
+  const char *motiv; // the reason left on the player's screen
+  int status;
+};
+
+void PrintTo(const Sfarsit &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+void fapta(int s, Fapta f) {
+  if (f == Fapta::linie_lunga) {
+    trimite(s, std::string(1025, '7') + "\n");
+    return;
+  }
+  if (f == Fapta::reseteaza) {
+    const linger fara{1, 0};
+    setsockopt(s, SOL_SOCKET, SO_LINGER, &fara, sizeof fara);
+  }
+  close(s);
+}
+
+// The row on the user's screen that shows `text`; -1 when none does.
+int rand_cu(const Ecran &e, const std::string &text) {
+  for (int r = 0; r < e.rows; r++) {
+    if (e.rand(r).find(text) != std::string::npos) {
+      return r;
+    }
+  }
+  return -1;
+}
+
+class ReteaMotiv : public ::testing::TestWithParam<Sfarsit> {};
+
+TEST_P(ReteaMotiv, TheReasonIsOnThePlayersScreenAfterTheWindowCloses) {
+  const Sfarsit &k = GetParam();
+  int port = port_liber();
+  int ascultare = -1;
+  if (!k.gazda) {
+    ascultare = ascultator(port);
+    ASSERT_GE(ascultare, 0);
+  }
+  const std::string adresa = "127.0.0.1:" + std::to_string(port);
+  Ecran e(24, 80, {}, {(k.gazda ? "--gazda=" : "--conectare=") + adresa});
+  int s = -1;
+  if (k.gazda) {
+    ASSERT_TRUE(e.pana_cand([&] {
+      return e.text().find("astept jucatorul 2") != std::string::npos;
+    })) << e.text();
+    s = conectare(port);
+  } else {
+    s = accept(ascultare, nullptr, nullptr);
+    close(ascultare);
+  }
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 1\n");
+  EXPECT_EQ(primeste(s, "\n"), "XSIO 1\n");
+  if (k.gazda) {
+    // Player 1 is at this terminal: its symbol and move go to the peer.
+    ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+    e.scrie("x\n5\n");
+    EXPECT_EQ(primeste(s, "5\n"), "x\n5\n");
+    ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+    fapta(s, k.fapta);
+  } else {
+    // Player 1 is the peer; player 2's move at this terminal, then the
+    // game waits for the peer's next one.
+    trimite(s, "x\n5\n");
+    ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+    fapta(s, k.fapta);
+    e.scrie("1\n");
+  }
+  EXPECT_EQ(e.eveniment(), "iesit " + std::to_string(k.status)) << e.text();
+  e.pana_la_capat();
+  ecran_utilizator(e);
+  const int conectat = rand_cu(e, k.gazda ? "s-a conectat de la" : "xsio: conectat la");
+  const int motiv = rand_cu(e, k.motiv);
+  EXPECT_GE(conectat, 0) << e.text();
+  EXPECT_EQ(motiv, conectat + 1) << e.text();
+  EXPECT_EQ(e.rand(motiv), k.motiv) << e.text();
+  if (k.fapta == Fapta::linie_lunga) {
+    close(s);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, ReteaMotiv,
+    ::testing::Values(Sfarsit{"the_guest_leaves", true, Fapta::pleaca,
+                              "xsio: celalalt jucator a iesit din joc", 1},
+                      Sfarsit{"the_host_leaves", false, Fapta::pleaca,
+                              "xsio: celalalt jucator a iesit din joc", 1},
+                      Sfarsit{"the_guests_connection_is_lost", true, Fapta::reseteaza,
+                              "xsio: legatura cu celalalt jucator s-a pierdut", 1},
+                      Sfarsit{"the_hosts_connection_is_lost", false, Fapta::reseteaza,
+                              "xsio: legatura cu celalalt jucator s-a pierdut", 1},
+                      Sfarsit{"the_guest_breaks_the_protocol", true, Fapta::linie_lunga,
+                              "xsio: eroare de protocol: o linie prea lunga de la celalalt jucator",
+                              3},
+                      Sfarsit{"the_host_breaks_the_protocol", false, Fapta::linie_lunga,
+                              "xsio: eroare de protocol: o linie prea lunga de la celalalt jucator",
+                              3}),
+    [](const ::testing::TestParamInfo<Sfarsit> &i) { return std::string(i.param.nume); });
+
+// A guest that greets and then never reads: the host has lines to send
+// (its player's input, from a pipe kept full) and nowhere to put them. The
+// game still takes Ctrl-Z, fg and a resize, and Ctrl-C ends it with the
+// terminal as it was.
+TEST(ReteaFaraCititor, APeerThatNeverReadsLeavesTheGameResponsive) {
+  const int port = port_liber();
+  int teava[2];
+  ASSERT_EQ(pipe2(teava, O_CLOEXEC), 0);
+  ASSERT_EQ(fcntl(teava[1], F_SETFL, O_NONBLOCK), 0);
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)}, "user@host:~$ xsio\r\n",
+          IN_PRIM_PLAN, teava[0]);
+  close(teava[0]);
+  ASSERT_TRUE(e.pana_cand([&] { return e.text().find("astept jucatorul 2") != std::string::npos; }))
+      << e.text();
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  const int mic = 1024;
+  setsockopt(s, SOL_SOCKET, SO_RCVBUF, &mic, sizeof mic);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  ASSERT_EQ(connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+  trimite(s, "XSIO 1\n");
+  // Player 1's symbol, then refused entries of 1,023 bytes each, as long as
+  // the pipe takes them, until the game waits with lines it cannot send.
+  ASSERT_EQ(write(teava[1], "x\n", 2), 2);
+  const std::string linie = std::string(1023, '0') + "\n"; // the pipe takes it whole or not at all
+  ASSERT_TRUE(e.pana_cand([&] {
+    while (write(teava[1], linie.data(), linie.size()) > 0) {
+    }
+    const long apel = apel_sistem(e.program());
+    return errno == EAGAIN && (apel == SYS_ppoll || apel == SYS_sendto);
+  })) << "the game never waited to send";
+  e.scrie("\x1a");
+  ASSERT_EQ(e.eveniment(), "oprit") << "Ctrl-Z not taken while sending";
+  ASSERT_TRUE(terminal_predat(e));
+  ecran_utilizator(e);
+  ASSERT_TRUE(fg_si_fereastra(e)) << e.text();
+  const std::size_t inainte = e.primit.size();
+  e.redimensionare(30, 100);
+  EXPECT_TRUE(e.pana_cand([&] {
+    return e.primit.size() > inainte && e.ecran_alternativ && e.goale_altfel(FEREASTRA).empty();
+  })) << "not painted again at the new size\n"
+      << e.text();
+  e.scrie("\x03");
+  EXPECT_EQ(e.eveniment(), "semnal 2");
+  e.pana_la_capat();
+  ecran_utilizator(e);
+  close(teava[1]);
+  close(s);
+}
+
+} // namespace
