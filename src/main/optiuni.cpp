@@ -20,12 +20,11 @@ const char *const ajutor =
     "Utilizare: xsio [OPTIUNI]\n"
     "\n"
     "X SI O: jocul de X si O in terminal, cu doi jucatori la aceeasi tastatura\n"
-    "sau la doua calculatoare, ori cu unul singur impotriva calculatorului. Jucatorul 1 alege X "
-    "sau O,\n"
-    "apoi jucatorii introduc pe rand numarul unei casute libere, de la 1\n"
-    "(stanga sus) la 9 (dreapta jos), rand cu rand, pana cand unul completeaza\n"
-    "un rand, o coloana sau o diagonala, sau tabla se umple. Dupa fiecare joc,\n"
-    "1 inseamna un joc nou, orice altceva iesirea.\n"
+    "sau la doua calculatoare, ori cu unul singur impotriva calculatorului.\n"
+    "Jucatorul 1 alege X sau O, apoi jucatorii introduc pe rand numarul unei\n"
+    "casute libere, de la 1 (stanga sus) la 9 (dreapta jos), rand cu rand, pana\n"
+    "cand unul completeaza un rand, o coloana sau o diagonala, sau tabla se\n"
+    "umple. Dupa fiecare joc, 1 inseamna un joc nou, orice altceva iesirea.\n"
     "\n"
     "Optiuni:\n"
     "  -c, --calculator[=N]  calculatorul joaca pentru jucatorul N, 1 sau 2\n"
@@ -54,7 +53,7 @@ const char *const ajutor =
     "\n"
     "Stare de iesire:\n"
     "  0  jocul s-a incheiat la intrebarea de reluare, sau dupa ajutor ori versiune\n"
-    "  1  intrarea s-a terminat in timpul unui joc, sau iesirea nu mai poate fi scrisa\n"
+    "  1  intrarea s-a terminat in timpul unui joc, ori iesirea nu poate fi scrisa\n"
     "  2  linie de comanda gresita\n"
     "  3  conexiunea nu poate fi facuta (portul, gazda) sau eroare de protocol\n";
 
@@ -65,6 +64,19 @@ const char *arg_nivel = nullptr; // the argument that set the level
 const char *arg_gazda = nullptr; // the arguments that asked for a game at two computers
 const char *arg_conectare = nullptr;
 const char *arg_calculator = nullptr;
+
+/*
+ * Writes the help or the version: status 0 once it is written, else 1 and
+ * one line on standard error, as for any output that cannot be written.
+ */
+int tiparire(const char *text) {
+  std::cout << text << std::flush;
+  if (!std::cout) {
+    std::cerr << "xsio: iesirea nu poate fi scrisa\n" << std::flush;
+    return 1;
+  }
+  return 0;
+}
 
 /* One line on standard error, naming what is wrong; the status of a usage error. */
 int eroare(const char *ce, const std::string &arg) {
@@ -292,12 +304,10 @@ int OPTIUNI(int argc, char **argv) {
     return eroare("optiuni care nu merg impreuna", retea);
   }
   if (cere_ajutor) {
-    std::cout << ajutor << std::flush;
-    return 0;
+    return tiparire(ajutor);
   }
   if (cere_versiune) {
-    std::cout << "xsio " XSIO_VERSIUNE "\n" << std::flush;
-    return 0;
+    return tiparire("xsio " XSIO_VERSIUNE "\n");
   }
   return -1;
 }

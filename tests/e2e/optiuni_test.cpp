@@ -1,6 +1,7 @@
 // The command line of the built program: help, version, wrong arguments,
 // and "--". Standard input holds a whole game, so a game started by
 // mistake would show.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,20 @@ TEST(Optiuni, HelpListsEveryOptionAndTheExitStatusesThenEnds) {
   EXPECT_EQ(r.iesire.find("JUCATOR"), std::string::npos) << "a game was started";
   EXPECT_EQ(r.iesire.find('\x1b'), std::string::npos);
   EXPECT_EQ(rulare(joc + ".in", Iesire::fisier, {"-h"}).iesire, r.iesire);
+  std::istringstream linii(r.iesire);
+  for (std::string linie; std::getline(linii, linie);) {
+    EXPECT_LE(linie.size(), 79U) << linie;
+  }
+}
+
+// Help or the version that cannot be written is a failure, as any output
+// that cannot be written: status 1 and one line on standard error.
+TEST(Optiuni, HelpAndVersionIntoAFullDiskFail) {
+  for (const char *arg : {"--help", "-h", "--version", "-V"}) {
+    const Rezultat r = rulare(joc + ".in", Iesire::plina, {arg});
+    EXPECT_EQ(r.status, 1) << arg;
+    EXPECT_EQ(r.erori, "xsio: iesirea nu poate fi scrisa\n") << arg;
+  }
 }
 
 TEST(Optiuni, VersionIsOneLine) {

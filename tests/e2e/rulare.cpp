@@ -91,6 +91,9 @@ Proces lansare(const std::string &intrare, const std::vector<std::string> &extra
   case Iesire::inchisa:
     posix_spawn_file_actions_addclose(&fa, 1);
     break;
+  case Iesire::plina:
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/full", O_WRONLY, 0);
+    break;
   case Iesire::teava:
     if (pipe(teava) != 0) {
       ADD_FAILURE() << "no pipe";

@@ -18,6 +18,7 @@ enum class Iesire {
   fisier,  // standard output is a file
   inchisa, // standard output is closed
   teava,   // a pipe whose reader has gone
+  plina,   // a full disk (/dev/full): every write fails
 };
 
 // Runs the program with standard input from the file `intrare` and the
