@@ -320,6 +320,13 @@ bool Ecran::linistit() {
   return true;
 }
 
+bool Ecran::tastat_preluat() {
+  struct pollfd in {
+    fd_slave, POLLIN, 0
+  };
+  return poll(&in, 1, 0) == 0;
+}
+
 bool Ecran::in_pauza() {
   long nr = -1;
   unsigned long a0 = 0;
@@ -373,7 +380,7 @@ bool Ecran::asteapta_prompt(const std::string &t) {
   });
 }
 
-std::string Ecran::eveniment() {
+std::string Ecran::eveniment(bool citire_terminal) {
   for (int i = 0; i < 200; i++) {
     const auto nl = in_asteptare.find('\n');
     if (nl != std::string::npos) {
@@ -382,7 +389,7 @@ std::string Ecran::eveniment() {
       return e;
     }
     // The terminal is read meanwhile, so the program is never held up.
-    for (int k = 0; k < 64; k++) {
+    for (int k = 0; citire_terminal && k < 64; k++) {
       pompa(0);
     }
     struct pollfd p {

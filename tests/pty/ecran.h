@@ -71,6 +71,10 @@ struct Ecran {
   // pause), or it is stopped or gone; all it wrote is in.
   bool linistit();
 
+  // Everything typed has been taken by the program (none left in the
+  // terminal's input).
+  bool tastat_preluat();
+
   // The program waits without reading: the computer's pause.
   bool in_pauza();
 
@@ -97,8 +101,9 @@ struct Ecran {
 
   // Waits (at most 10 s) for the next event of the shell: "oprit" (the
   // program stopped), "iesit N" (ended with status N), "semnal N" (died of
-  // signal N); "" when none came.
-  std::string eveniment();
+  // signal N); "" when none came. With `citire_terminal` false, the
+  // terminal is not read meanwhile: nobody reads what the program writes.
+  std::string eveniment(bool citire_terminal = true);
 
   // The program's process id.
   pid_t program() const {

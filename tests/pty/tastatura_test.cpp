@@ -2,10 +2,12 @@
 // prompt that takes it reads it, the terminal's modes come back, the
 // window follows the terminal's size, and the game touches the terminal
 // only while it is in front.
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <string>
 
+#include <poll.h>
 #include <sys/syscall.h>
 
 #include <gtest/gtest.h>
@@ -248,6 +250,43 @@ TEST(Tastatura, AStopDuringALongRunOfTypedAheadEntriesIsTakenAtOnce) {
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
 }
 
+// Nobody reads the terminal (a frozen window, a stalled remote session):
+// the game, held up writing, still takes Ctrl-Z, puts nothing of its
+// window on the user's screen, and at fg paints its window again and
+// answers the rest.
+TEST(Tastatura, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
+  Ecran e(24, 80);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  // 2000 refusals: far more than the terminal holds unread.
+  std::string zero;
+  for (int i = 0; i < 2000; i++) {
+    zero += "0 ";
+  }
+  e.scrie(zero + "\n");
+  // From here the terminal is not read until the stop is seen. Once the
+  // game has taken the whole line, it ends up held in its output: it
+  // cannot answer every entry unread. (Ctrl-Z typed before it took the
+  // line would drop the rest of the line, as the terminal does.)
+  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  long apel = -1;
+  while (!(e.tastat_preluat() &&
+           ((apel = apel_sistem(e.program())) == SYS_write || apel == SYS_ppoll)) &&
+         std::chrono::steady_clock::now() < limita) {
+    poll(nullptr, 0, 10);
+  }
+  ASSERT_TRUE(apel == SYS_write || apel == SYS_ppoll) << "never held up writing: " << apel;
+  e.scrie("\x1a");
+  ASSERT_EQ(e.eveniment(false), "oprit") << "Ctrl-Z not taken while the terminal is not read";
+  ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
+  ecran_utilizator(e);
+  EXPECT_EQ(e.text().find("JUCATOR"), std::string::npos) << "the window on the user's screen\n"
+                                                         << e.text();
+  ASSERT_TRUE(fg_si_fereastra(e)) << "awaited: the window painted again";
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+}
+
 // After "play again", a stop and fg show the new game's window only.
 TEST(Tastatura, AfterPlayAgainFgShowsTheNewGameOnly) {
   Ecran e(24, 80);
@@ -273,8 +312,9 @@ TEST(Tastatura, AStopPendingAtTheEndDoesNotBringTheWindowBack) {
   ASSERT_TRUE(e.asteapta(intrebare)) << e.text();
   e.scrie("\x13");
   e.scrie("0\n");
-  // The program now waits to write what follows the answer.
-  ASSERT_TRUE(e.pana_cand([&] { return apel_sistem(e.program()) == SYS_write; }))
+  // The program now waits to write what follows the answer (in a write,
+  // or in a wait for the terminal to take more, with the answer taken).
+  ASSERT_TRUE(e.pana_cand([&] { return apel_sistem(e.program()) == SYS_write || e.linistit(); }))
       << "the program never blocked writing";
   e.scrie("\x1a");
   ASSERT_EQ(e.eveniment(), "oprit");

@@ -16,6 +16,8 @@
 #include <iostream>
 #include <new>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "linie.h"
@@ -36,15 +38,48 @@ bool esuat = false;
 int dorit = -1;
 int aratat = -1;
 
-/* Writes out the pending bytes; on failure they are dropped for good. */
+/*
+ * The terminal, opened again for writing without ever blocking: a write
+ * the terminal cannot take now waits where a stop can get in. The shell's
+ * own descriptor is left as it is. Standard output itself when the
+ * terminal cannot be opened again.
+ */
+int descriptor() {
+  static bool deschis = false;
+  if (!deschis) {
+    deschis = true;
+    const char *nume = ttyname(STDOUT_FILENO);
+    const int nou = nume == nullptr ? -1 : open(nume, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    struct stat a {};
+    struct stat b {};
+    if (nou >= 0 && fstat(nou, &a) == 0 && fstat(STDOUT_FILENO, &b) == 0 &&
+        a.st_rdev == b.st_rdev && S_ISCHR(a.st_mode)) {
+      iesire_terminal = nou;
+    } else if (nou >= 0) {
+      close(nou);
+    }
+  }
+  return iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
+}
+
+/*
+ * Writes out the pending bytes; on failure they are dropped for good.
+ * While the terminal takes nothing (nobody reads it, or its output is
+ * held), the program waits where a stop, a continue and a resize are
+ * taken. After a stop the rest is dropped: the window is painted again,
+ * from its record, when the program is back in front.
+ */
 bool scriere() {
+  const int fd = descriptor();
   std::size_t scris = 0;
-  while (scris < plin && !esuat) {
-    const ssize_t n = write(STDOUT_FILENO, tampon + scris, plin - scris);
+  while (scris < plin && !esuat && (reluat == 0 || predat)) {
+    const ssize_t n = write(fd, tampon + scris, plin - scris);
     if (n > 0) {
       scris += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {
       continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      asteptare_terminal(fd);
     } else {
       esuat = true;
     }

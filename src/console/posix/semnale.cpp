@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "../../retea/retea.h"
@@ -15,6 +16,7 @@
 volatile std::sig_atomic_t activ = 0;
 volatile std::sig_atomic_t reluat = 0;
 volatile std::sig_atomic_t redimensionat = 0;
+int iesire_terminal = -1;
 
 namespace {
 
@@ -95,8 +97,29 @@ long long acum_ms() {
  */
 void scriere_iesire() {
   if (activ != 0) {
-    if (write(STDOUT_FILENO, iesire, sizeof iesire - 1) < 0) {
-      // Nothing more can be done for a terminal that cannot be written.
+    const int fd = iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
+    std::size_t scris = 0;
+    bool golit = false;
+    while (scris < sizeof iesire - 1) {
+      const ssize_t n = write(fd, iesire + scris, sizeof iesire - 1 - scris);
+      if (n > 0) {
+        scris += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !golit) {
+        // The terminal is full of the window's own output, which nobody
+        // reads: it is dropped (as Ctrl-Z and Ctrl-C drop it), since the
+        // window is left anyway.
+        tcflush(fd, TCOFLUSH);
+        golit = true;
+      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        struct pollfd p {
+          fd, POLLOUT, 0
+        };
+        poll(&p, 1, -1); // output held (Ctrl-S): given back once it flows
+      } else {
+        break; // nothing more can be done for a terminal that cannot be written
+      }
     }
     moduri_gasite();
     activ = 0;
@@ -185,6 +208,18 @@ bool asteptare(bool intrare, int ms, bool retea, bool trimitere) {
       return intrare || retea || trimitere; // the call that follows tells what is wrong
     }
   }
+}
+
+void asteptare_terminal(int fd) {
+  sigset_t in_asteptare;
+  sigprocmask(SIG_SETMASK, nullptr, &in_asteptare);
+  sigdelset(&in_asteptare, SIGTSTP);
+  sigdelset(&in_asteptare, SIGCONT);
+  sigdelset(&in_asteptare, SIGWINCH);
+  struct pollfd p {
+    fd, POLLOUT, 0
+  };
+  ppoll(&p, 1, nullptr, &in_asteptare); // the write that follows tells what is wrong
 }
 
 void preluare_semnale() {

@@ -25,6 +25,10 @@ extern volatile std::sig_atomic_t reluat;
 // painted again at the new size.
 extern volatile std::sig_atomic_t redimensionat;
 
+// The terminal opened again for writes that never block, or -1: standard
+// output is written instead.
+extern int iesire_terminal;
+
 // Set once the terminal is given back at the end: nothing paints the
 // window again.
 extern bool predat;
@@ -102,6 +106,10 @@ void asteptare_prim_plan();
 // then stops as a program does that needs the terminal, so the shell's fg
 // continues it; the window is painted when it is in the foreground again.
 bool in_fundal();
+
+// Waits until the terminal (descriptor fd) takes more output; a stop, a
+// continue and a resize are taken meanwhile.
+void asteptare_terminal(int fd);
 
 // Takes a stop or a continue that came while the program was busy, so a
 // Ctrl-Z is not held up by a long run of typed-ahead entries.
