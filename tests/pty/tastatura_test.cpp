@@ -287,6 +287,52 @@ TEST(Tastatura, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
   EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
 }
 
+// Characters erase as the screen shows them: a wide one takes its two
+// cells, one that takes no cell of its own shows as ? and is erased alone,
+// and bytes of no character never reach the terminal raw.
+struct Latime {
+  const char *nume;
+  std::string taste, rand; // typed at the prompt; what then follows the prompt
+};
+
+void PrintTo(const Latime &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class TastaturaLatime : public ::testing::TestWithParam<Latime> {};
+
+TEST_P(TastaturaLatime, WhatIsErasedIsWhatTheScreenShows) {
+  const Latime &k = GetParam();
+  Ecran e(24, 80);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  const std::size_t inainte = e.primit.size();
+  e.scrie(k.taste);
+  const std::string asteptat = prompt_mutare(1) + k.rand;
+  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && la_cursor(e, asteptat); }))
+      << e.rand(e.rand_cursor());
+  EXPECT_EQ(e.rand(e.rand_cursor()), asteptat);
+  EXPECT_EQ(e.celula(e.rand_cursor(), 0).ch, 'J');
+  EXPECT_EQ(e.primit.find("\xc0\xaf", inainte), std::string::npos) << "raw invalid bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, TastaturaLatime,
+    ::testing::Values(Latime{"an_emoji_erased",
+                             "ab\xf0\x9f\x9a\x80\x7f"
+                             "c",
+                             "abc"},
+                      Latime{"a_wide_symbol_erased",
+                             "\xe2\x98\x94\x7f"
+                             "7",
+                             "7"},
+                      Latime{"a_thai_consonant_and_vowel_mark_erased",
+                             "\xe0\xb8\x81\xe0\xb8\xb1\x7f\x7f"
+                             "5",
+                             "5"},
+                      Latime{"an_overlong_form_shows_as_question_marks", "1\xc0\xaf", "1??"}),
+    [](const ::testing::TestParamInfo<Latime> &i) { return std::string(i.param.nume); });
+
 // After "play again", a stop and fg show the new game's window only.
 TEST(Tastatura, AfterPlayAgainFgShowsTheNewGameOnly) {
   Ecran e(24, 80);

@@ -1,10 +1,16 @@
 // Editing the typed line: erase a character, a word or the whole line, and
 // show every character so that none can act on the terminal. Control
 // characters show as ^X, bytes that form no UTF-8 character as ?, and a
-// UTF-8 character as itself once all its bytes are in.
+// UTF-8 character as itself once all its bytes are in, in as many cells as
+// the C library says; one that takes no cell of its own shows as ?. A
+// character is erased as it shows.
 #include "linie.h"
 
+#include <clocale>
 #include <cstring>
+#include <cwchar>
+
+#include <locale.h>
 
 unsigned char tasta_stergere = 0x7f;
 unsigned char tasta_linie = 0x15;
@@ -61,31 +67,29 @@ std::size_t caracter(const unsigned char *p, std::size_t n, long &cod) {
   return len;
 }
 
-struct Interval {
-  long de_la, pana_la;
-};
-
-bool in(long c, const Interval *v, std::size_t n) {
-  for (std::size_t i = 0; i < n; i++) {
-    if (c >= v[i].de_la && c <= v[i].pana_la) {
-      return true;
+/*
+ * The cells a character takes on the screen, from the C library's tables
+ * for a UTF-8 character type: 2 (wide), 1, 0 (it joins the one before:
+ * combining marks, joiners), or -1 (no printable character). Without such
+ * a character type every character outside ASCII counts as none.
+ */
+int latime(long cod) {
+  static const locale_t utf8 = [] {
+    const char *const nume[] = {"C.UTF-8", "C.utf8", "en_US.UTF-8"};
+    locale_t l = nullptr;
+    for (std::size_t i = 0; l == nullptr && i < sizeof nume / sizeof *nume; i++) {
+      l = newlocale(LC_CTYPE_MASK, nume[i], nullptr);
     }
+    return l;
+  }();
+  if (utf8 == nullptr) {
+    return -1;
   }
-  return false;
+  const locale_t inainte = uselocale(utf8);
+  const int w = wcwidth(static_cast<wchar_t>(cod));
+  uselocale(inainte);
+  return w;
 }
-
-// Code points that take no cell of their own or steer the text around them
-// (combining marks, joiners, direction marks): shown as ?.
-const Interval fara_latime[] = {
-    {0x80, 0x9F},     {0x300, 0x36F},   {0x483, 0x489},   {0x591, 0x5BD},   {0x1AB0, 0x1AFF},
-    {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F}, {0x20D0, 0x20FF},
-    {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE0FFF}};
-
-// Code points shown two cells wide.
-const Interval late[] = {
-    {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},  {0x4E00, 0x9FFF},
-    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},  {0xFF00, 0xFF60},
-    {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD}};
 
 /*
  * How the character at p (len bytes, code point cod) shows: its bytes go
@@ -103,14 +107,17 @@ int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n) {
     n = 2;
     return 2;
   }
-  if (cod < 0 || in(cod, fara_latime, sizeof fara_latime / sizeof *fara_latime)) {
+  const int w = cod < 0 ? -1 : latime(cod);
+  if (w <= 0) {
+    // A byte of no character, a character that takes no cell of its own
+    // or steers the text around it, one not printable: one ? each.
     out[0] = '?';
     n = 1;
     return 1;
   }
   std::memcpy(out, p, len);
   n = len;
-  return in(cod, late, sizeof late / sizeof *late) ? 2 : 1;
+  return w;
 }
 
 /* Shows (or, with `pastrat`, keeps in the record) the characters from de_la to pana_la. */

@@ -78,6 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
             "a\xc3\xa9" + BS + "\n", "a\n"},
         Caz{"AWideCharacterTakesTwoCells", "\xe4\xb8\xad\x7f", TASTA_IN_LINIE, "",
             "\xe4\xb8\xad" + BS + BS, ""},
+        // Widths the screen gives: a 4-byte emoji and a symbol of
+        // U+2600-27BF take two cells and are erased whole; a Thai vowel
+        // mark and a Devanagari sign take no cell of their own: each shows
+        // as ? and is erased alone, never the cell before the line.
+        Caz{"AnEmojiTakesTwoCellsAndIsErasedWhole",
+            "ab\xf0\x9f\x9a\x80\x7f"
+            "c\n",
+            TASTA_LINIE_GATA, "abc\n", "ab\xf0\x9f\x9a\x80" + BS + BS + "c\n", "abc\n"},
+        Caz{"AWideSymbolTakesTwoCells", "\xe2\x98\x94\x7f", TASTA_IN_LINIE, "",
+            "\xe2\x98\x94" + BS + BS, ""},
+        Caz{"ANarrowSymbolTakesOne", "\xe2\x98\x85\x7f", TASTA_IN_LINIE, "", "\xe2\x98\x85" + BS,
+            ""},
+        Caz{"AThaiVowelMarkShowsAsQuestionMark", "\xe0\xb8\x81\xe0\xb8\xb1\x7f\x7f", TASTA_IN_LINIE,
+            "", "\xe0\xb8\x81?" + BS + BS, ""},
+        Caz{"ADevanagariSignShowsAsQuestionMark", "\xe0\xa4\x95\xe0\xa5\x8d\n", TASTA_LINIE_GATA,
+            "\xe0\xa4\x95\xe0\xa5\x8d\n", "\xe0\xa4\x95?\n", "\xe0\xa4\x95?\n"},
+        Caz{"AnOverlongFormShowsAsQuestionMarks", "\xe0\x80\xaf\xf0\x80\x80\xaf\n",
+            TASTA_LINIE_GATA, "\xe0\x80\xaf\xf0\x80\x80\xaf\n", "???????\n", "???????\n"},
         Caz{"AnUnfinishedCharacterWaitsUnshown", "a\xc3", TASTA_IN_LINIE, "a\xc3", "a", ""},
         Caz{"AnUnfinishedCharacterErasedWhole", "a\xe4\xb8\x7f\n", TASTA_LINIE_GATA, "a\n", "a\n",
             "a\n"},
