@@ -1,9 +1,11 @@
 #include "rulare.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -23,8 +25,57 @@ std::string citire(const std::string &cale) {
   return s.str();
 }
 
+namespace {
+
+// The running test's own folder for its files, made at its first file;
+// "" until then.
+std::string dosar;
+
+// The programs the running test started and has not yet waited for.
+std::vector<pid_t> pornite;
+
+/*
+ * When a test ends, passing or failing: every program it started and did
+ * not wait for is killed and waited for, and its folder removed.
+ */
+struct Curatenie : ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo & /*test*/) override {
+    for (const pid_t p : pornite) {
+      kill(p, SIGKILL);
+      waitpid(p, nullptr, 0);
+    }
+    pornite.clear();
+    if (!dosar.empty()) {
+      std::error_code e;
+      std::filesystem::remove_all(dosar, e);
+      dosar.clear();
+    }
+  }
+};
+
+const bool curatenie = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new Curatenie);
+  return true;
+}();
+
+/* The program p has ended (it is left to be waited for). */
+bool iesit(pid_t p) {
+  siginfo_t i{};
+  return waitid(P_PID, static_cast<id_t>(p), &i, WEXITED | WNOHANG | WNOWAIT) != 0 || i.si_pid == p;
+}
+
+} // namespace
+
 std::string fisier_temporar(const std::string &nume, const std::string &s) {
-  std::string cale = ::testing::TempDir() + "xsio_" + std::to_string(getpid()) + "_" + nume;
+  if (dosar.empty()) {
+    std::string sablon = ::testing::TempDir() + "xsio_XXXXXX";
+    if (mkdtemp(sablon.data()) == nullptr) {
+      ADD_FAILURE() << "no folder for the test's files";
+      return "";
+    }
+    dosar = sablon;
+  }
+  std::string cale = dosar + "/" + nume;
   std::ofstream(cale, std::ios::binary) << s;
   return cale;
 }
@@ -120,13 +171,14 @@ Proces lansare(const std::string &intrare, const std::vector<std::string> &extra
     return p;
   }
   p.pid = pid;
+  pornite.push_back(pid);
   return p;
 }
 
 bool asteptare_erori(const Proces &p, const std::string &text, int secunde) {
   const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(secunde);
   while (citire(p.erori_cale).find(text) == std::string::npos) {
-    if (std::chrono::steady_clock::now() > limita || waitpid(p.pid, nullptr, WNOHANG) != 0) {
+    if (std::chrono::steady_clock::now() > limita || iesit(p.pid)) {
       return citire(p.erori_cale).find(text) != std::string::npos;
     }
     struct timespec t {
@@ -148,7 +200,7 @@ bool asteptare_iesire(const Proces &p, const std::string &text, std::size_t n) {
     return k >= n;
   };
   while (!gata()) {
-    if (std::chrono::steady_clock::now() > limita || waitpid(p.pid, nullptr, WNOHANG) != 0) {
+    if (std::chrono::steady_clock::now() > limita || iesit(p.pid)) {
       return gata();
     }
     struct timespec t {
@@ -180,7 +232,11 @@ Rezultat sfarsit(Proces &p) {
     };
     nanosleep(&t, nullptr);
   }
+  pornite.erase(std::remove(pornite.begin(), pornite.end(), p.pid), pornite.end());
   p.pid = -1;
+  if (gata < 0) {
+    ADD_FAILURE() << "the program was waited for elsewhere: its status is lost";
+  }
   Rezultat r{"", WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), citire(p.erori_cale)};
   unlink(p.erori_cale.c_str());
   if (!p.iesire_cale.empty()) {

@@ -204,12 +204,21 @@ Ecran::Ecran(int r, int c, const std::vector<std::string> &env,
 }
 
 Ecran::~Ecran() {
+  // The program is killed and its shell, which waits for it, then ends on
+  // its own; only a shell that does not is killed too.
   if (pid_program > 0) {
     kill(pid_program, SIGKILL);
   }
   if (pid_shell > 0) {
-    kill(pid_shell, SIGKILL);
-    waitpid(pid_shell, nullptr, 0);
+    const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(pid_shell, nullptr, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > limita) {
+        kill(pid_shell, SIGKILL);
+        waitpid(pid_shell, nullptr, 0);
+        break;
+      }
+      pompa(10); // the shell may be writing to the terminal
+    }
   }
   if (fd >= 0) {
     close(fd);
