@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -62,7 +63,8 @@ int consola(const VTermColor &c, bool fg) {
  */
 [[noreturn]] void shell(int ev, const std::vector<std::string> &env,
                         const std::vector<std::string> &args, int pornire, int intrare) {
-  const bool fundal = (pornire & IN_FUNDAL) != 0;
+  const bool fara_parinte = (pornire & FARA_PARINTE) != 0;
+  const bool fundal = (pornire & IN_FUNDAL) != 0 || fara_parinte;
   signal(SIGTTOU, SIG_IGN);
   signal(SIGTTIN, SIG_IGN);
   signal(SIGTSTP, SIG_IGN);
@@ -80,6 +82,18 @@ int consola(const VTermColor &c, bool fg) {
     signal(SIGTSTP, SIG_DFL);
     if ((pornire & FARA_SIGHUP) != 0) {
       signal(SIGHUP, SIG_IGN);
+    }
+    if ((pornire & FARA_SIGTTOU) != 0) {
+      signal(SIGTTOU, SIG_IGN);
+    }
+    if (fara_parinte) {
+      // The program's parent ends at once: it goes to the test, which
+      // takes in orphans, in another session than the terminal's.
+      const pid_t q = fork();
+      if (q != 0) {
+        trimite(ev, "pid " + std::to_string(q) + "\n");
+        _exit(q > 0 ? 0 : 1);
+      }
     }
     close(ev);
     if (intrare >= 0 && (dup2(intrare, STDIN_FILENO) < 0 || close(intrare) != 0)) {
@@ -110,6 +124,13 @@ int consola(const VTermColor &c, bool fg) {
   }
   if (intrare >= 0) {
     close(intrare);
+  }
+  if (fara_parinte) {
+    // The shell stays, as the terminal's session leader, until killed.
+    waitpid(p, nullptr, 0);
+    for (;;) {
+      pause();
+    }
   }
   trimite(ev, "pid " + std::to_string(p) + "\n");
   for (;;) {
@@ -185,6 +206,10 @@ Ecran::Ecran(int r, int c, const std::vector<std::string> &env,
     tcsetattr(slave, TCSANOW, &t);
   }
   tcgetattr(fd, &moduri_initiale);
+  orfan = (pornire & FARA_PARINTE) != 0;
+  if (orfan) {
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+  }
   pid_shell = fork();
   if (pid_shell == 0) {
     close(fd);
@@ -208,8 +233,15 @@ Ecran::~Ecran() {
   // its own; only a shell that does not is killed too.
   if (pid_program > 0) {
     kill(pid_program, SIGKILL);
+    if (orfan) {
+      waitpid(pid_program, nullptr, 0);
+      kill(pid_shell, SIGKILL);
+    }
   }
   if (pid_shell > 0) {
+    if (orfan) {
+      kill(pid_shell, SIGKILL);
+    }
     const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (waitpid(pid_shell, nullptr, WNOHANG) == 0) {
       if (std::chrono::steady_clock::now() > limita) {
@@ -327,6 +359,21 @@ bool Ecran::linistit() {
   while (poll(&p, 1, 0) > 0 && pompa(0)) {
   }
   return true;
+}
+
+int Ecran::asteptare_iesire() {
+  // Until its first parent is gone, it is not yet the test's to wait for.
+  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int st = 0;
+  pid_t r = 0;
+  while ((r = waitpid(pid_program, &st, WNOHANG)) <= 0) {
+    if (std::chrono::steady_clock::now() > limita || (r < 0 && errno != ECHILD)) {
+      return -1;
+    }
+    pompa(10);
+  }
+  pid_program = -1;
+  return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
 }
 
 bool Ecran::tastat_preluat() {

@@ -37,6 +37,10 @@ enum Pornire {
   FARA_ECOU = 1,    // the terminal's echo off (stty -echo) before it starts
   IN_FUNDAL = 2,    // in the background (xsio &); "fg" brings it to the front
   FARA_SIGHUP = 4,  // with the hangup signal ignored, as under nohup
+  // In the background, and its parent gone at once, as for (xsio &) in a
+  // script: it belongs to the test from then on (program(), asteptare_iesire).
+  FARA_PARINTE = 8,
+  FARA_SIGTTOU = 16, // with SIGTTOU ignored: it may change the terminal from the background
 };
 
 // The terminal's modes as one line, like stty -g: flags and control keys.
@@ -105,6 +109,10 @@ struct Ecran {
   // terminal is not read meanwhile: nobody reads what the program writes.
   std::string eveniment(bool citire_terminal = true);
 
+  // Waits (at most 10 s) for a program started FARA_PARINTE to end: its
+  // status, or -1 if it does not end.
+  int asteptare_iesire();
+
   // The program's process id.
   pid_t program() const {
     return pid_program;
@@ -127,6 +135,7 @@ private:
   int fd = -1;
   int fd_slave = -1; // the terminal's own side, only to look at its input
   bool shell_iesit = false;
+  bool orfan = false; // started FARA_PARINTE: the program is the test's own child
   int evenimente = -1;
   pid_t pid_shell = -1;
   pid_t pid_program = -1;

@@ -194,6 +194,38 @@ TEST(Tastatura, StartedInTheBackgroundItWaitsForFgWithoutTouchingTheTerminal) {
   EXPECT_GE(rand_exact(e, prompt_simbol + " x"), 0) << e.text();
 }
 
+// Started in the background with no shell left to bring it to the front
+// (its parent gone, as for "(xsio &)"): nobody could ever continue it or
+// type to it, so it neither waits nor spins nor paints over the shell: it
+// says so and ends, the terminal as it was.
+TEST(Tastatura, StartedInTheBackgroundWithItsShellGoneItEndsAndSaysWhy) {
+  Ecran e(24, 80, {}, {}, "user@host:~$ (xsio &)\r\n", FARA_PARINTE);
+  ASSERT_GT(e.program(), 0);
+  EXPECT_EQ(e.asteptare_iesire(), 1) << e.text();
+  EXPECT_TRUE(e.pana_cand([&] {
+    return e.text().find("xsio: jocul ruleaza in fundal si nu poate fi adus in fata") !=
+           std::string::npos;
+  })) << e.text();
+  EXPECT_EQ(e.primit.find("\x1b"), std::string::npos) << "the terminal was touched";
+  EXPECT_FALSE(e.ecran_alternativ);
+  EXPECT_EQ(stty(e.moduri()), stty(e.moduri_initiale));
+}
+
+// Started in the background with SIGTTOU ignored, it is let change the
+// terminal from there: it does not wait for fg to begin (nor spin), and
+// stops only when it must read, as any program that needs the keyboard.
+TEST(Tastatura, StartedInTheBackgroundWithSigttouIgnoredItStopsOnlyToRead) {
+  Ecran e(24, 80, {}, {}, "user@host:~$ xsio &\r\n", IN_FUNDAL | FARA_SIGTTOU);
+  ASSERT_TRUE(e.pana_cand([&] {
+    return e.primit.find(intrare_ecran) != std::string::npos && e.linistit();
+  })) << "it waited before painting";
+  e.scrie("fg\n"); // the game cannot read it from the background: it stops
+  ASSERT_EQ(e.eveniment(), "oprit") << "it never stopped to read";
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+}
+
 // A game started under nohup survives a hangup, and goes on.
 TEST(Tastatura, AnIgnoredHangupStaysIgnored) {
   Ecran e(24, 80, {}, {}, "user@host:~$ nohup xsio\r\n", FARA_SIGHUP);

@@ -63,14 +63,19 @@ void ATRIBUT(Consola h, unsigned char a) {
  * CULORI_FEREASTRA: the game moves to the alternate screen, which is
  * painted in the window colours; the terminal's own screen is left as it
  * was. Started in the background, the game first waits for fg without
- * touching the terminal. The terminal then stops echoing and editing: the
- * console does both for the line it reads.
+ * touching the terminal; a job that nothing can bring to the front ends
+ * (status 1) with one line on standard error. The terminal then stops
+ * echoing and editing: the console does both for the line it reads.
  */
 void CULORI_FEREASTRA() {
   if (!terminal) {
     return;
   }
-  asteptare_prim_plan();
+  if (!asteptare_prim_plan()) {
+    // In the background for good: the game could never read a key.
+    std::cerr << "xsio: jocul ruleaza in fundal si nu poate fi adus in fata\n" << std::flush;
+    std::exit(1);
+  }
   prindere_semnale();
   moduri_pornire();
   activ = 1;

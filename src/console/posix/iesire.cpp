@@ -17,7 +17,6 @@
 #include <new>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "linie.h"
@@ -38,26 +37,12 @@ bool esuat = false;
 int dorit = -1;
 int aratat = -1;
 
-/*
- * The terminal, opened again for writing without ever blocking: a write
- * the terminal cannot take now waits where a stop can get in. The shell's
- * own descriptor is left as it is. Standard output itself when the
- * terminal cannot be opened again.
- */
+/* Where the terminal is written: opened again so that writes never block. */
 int descriptor() {
   static bool deschis = false;
   if (!deschis) {
     deschis = true;
-    const char *nume = ttyname(STDOUT_FILENO);
-    const int nou = nume == nullptr ? -1 : open(nume, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    struct stat a {};
-    struct stat b {};
-    if (nou >= 0 && fstat(nou, &a) == 0 && fstat(STDOUT_FILENO, &b) == 0 &&
-        a.st_rdev == b.st_rdev && S_ISCHR(a.st_mode)) {
-      iesire_terminal = nou;
-    } else if (nou >= 0) {
-      close(nou);
-    }
+    iesire_terminal = fara_blocare(STDOUT_FILENO, O_WRONLY);
   }
   return iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
 }

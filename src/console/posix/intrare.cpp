@@ -8,6 +8,7 @@
 #include <iostream>
 #include <new>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "linie.h"
@@ -23,17 +24,33 @@ std::size_t brut_sfarsit = 0;
 // Set while the game waits for a line: what is typed of it is on the screen.
 bool in_citire = false;
 
+/*
+ * Where typed bytes are read: the terminal opened again so that a read
+ * never blocks (what the wait saw may be gone, taken by another reader of
+ * the terminal), else standard input itself.
+ */
+int descriptor() {
+  static int fd = -2;
+  if (fd == -2) {
+    fd = linie_proprie ? fara_blocare(STDIN_FILENO, O_RDONLY) : -1;
+    if (fd < 0) {
+      fd = STDIN_FILENO;
+    }
+  }
+  return fd;
+}
+
 /* Reads more typed bytes, after waiting for them; false at the end. */
 bool citire_bruta() {
   for (;;) {
     asteptare(true, -1);
-    const ssize_t n = read(STDIN_FILENO, brut, sizeof brut);
+    const ssize_t n = read(descriptor(), brut, sizeof brut);
     if (n > 0) {
       brut_inceput = 0;
       brut_sfarsit = static_cast<std::size_t>(n);
       return true;
     }
-    if (n == 0 || errno != EINTR) {
+    if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
       return false;
     }
   }

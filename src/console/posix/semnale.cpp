@@ -233,13 +233,16 @@ void preluare_semnale() {
 /*
  * A job whose shell is gone (its parent in another session) is never
  * stopped by the system, and nobody could bring it to the front: it does
- * not wait.
+ * not wait, and the terminal is left alone.
  */
-void asteptare_prim_plan() {
+bool asteptare_prim_plan() {
   for (;;) {
     const pid_t in_fata = tcgetpgrp(STDOUT_FILENO);
-    if (in_fata < 0 || in_fata == getpgrp() || ignorat(SIGTTOU) || getsid(getppid()) != getsid(0)) {
-      return;
+    if (in_fata < 0 || in_fata == getpgrp() || ignorat(SIGTTOU)) {
+      return true;
+    }
+    if (getsid(getppid()) != getsid(0)) {
+      return false;
     }
     kill(0, SIGTTOU); // the job stops here, as on a change of the terminal's modes
   }

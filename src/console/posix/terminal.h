@@ -33,6 +33,12 @@ extern int iesire_terminal;
 // window again.
 extern bool predat;
 
+// ---- The terminal's descriptors (descriptor.cpp) ---------------------------
+
+// The terminal on fd opened again (mode O_RDONLY or O_WRONLY) on a file
+// description of the game's own that never blocks; -1 when it cannot be.
+int fara_blocare(int fd, int mod);
+
 // ---- Output (iesire.cpp) --------------------------------------------------
 
 // Puts the filter between the game's output stream and the terminal, and
@@ -100,7 +106,8 @@ void scriere_iesire();
 
 // Waits, stopped as a program that needs the terminal, until the program
 // is in the terminal's foreground; before the window is first opened.
-void asteptare_prim_plan();
+// False for a job in the background that nothing can bring to the front.
+bool asteptare_prim_plan();
 
 // True when the program runs in the terminal's background (after bg). It
 // then stops as a program does that needs the terminal, so the shell's fg

@@ -41,6 +41,14 @@ void PrintTo(const Caz &k, std::ostream *os) {
 
 const std::string BS = "\b \b";
 
+std::string de(int n, const std::string &s) {
+  std::string r;
+  for (int i = 0; i < n; i++) {
+    r += s;
+  }
+  return r;
+}
+
 class Linie : public ::testing::TestWithParam<Caz> {
 protected:
   void SetUp() override {
@@ -96,6 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
             "\xe0\xa4\x95\xe0\xa5\x8d\n", "\xe0\xa4\x95?\n", "\xe0\xa4\x95?\n"},
         Caz{"AnOverlongFormShowsAsQuestionMarks", "\xe0\x80\xaf\xf0\x80\x80\xaf\n",
             TASTA_LINIE_GATA, "\xe0\x80\xaf\xf0\x80\x80\xaf\n", "???????\n", "???????\n"},
+        Caz{"AByteThatBreaksACharacterShowsItsLeadAsQuestionMark",
+            "\xc3"
+            "A\xe4\xb8"
+            "B\n",
+            TASTA_LINIE_GATA,
+            "\xc3"
+            "A\xe4\xb8"
+            "B\n",
+            "?A??B\n", "?A??B\n"},
+        Caz{"BeyondTheLastCodePointShowsAsQuestionMarks", "\xf4\x90\x80\x80\n", TASTA_LINIE_GATA,
+            "\xf4\x90\x80\x80\n", "????\n", "????\n"},
+        Caz{"ALoneContinuationByteIsErasedAlone", "a\xa9\x7f\n", TASTA_LINIE_GATA, "a\n",
+            "a?" + BS + "\n", "a\n"},
+        Caz{"ALongLineOfWideCharactersShowsWhole", de(100, "\xe4\xb8\xad") + "\n", TASTA_LINIE_GATA,
+            de(100, "\xe4\xb8\xad") + "\n", de(100, "\xe4\xb8\xad") + "\n",
+            de(100, "\xe4\xb8\xad") + "\n"},
         Caz{"AnUnfinishedCharacterWaitsUnshown", "a\xc3", TASTA_IN_LINIE, "a\xc3", "a", ""},
         Caz{"AnUnfinishedCharacterErasedWhole", "a\xe4\xb8\x7f\n", TASTA_LINIE_GATA, "a\n", "a\n",
             "a\n"},
