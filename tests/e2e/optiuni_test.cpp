@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "port_liber.h"
 #include "rulare.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST(Optiuni, TheSmallestAndLargestSeedsAreTaken) {
 
 struct Gresit {
   std::vector<std::string> args;
-  const char *eroare; // the line on standard error
+  std::string eroare; // the line on standard error
 };
 
 class OptiuniGresite : public ::testing::TestWithParam<Gresit> {};
@@ -222,8 +223,71 @@ INSTANTIATE_TEST_SUITE_P(
         Gresit{{"--conectare=[::1]7000"},
                "xsio: valoare gresita '--conectare=[::1]7000'; vezi xsio --help\n"},
         Gresit{{"--conectare=h:x"}, "xsio: valoare gresita '--conectare=h:x'; vezi xsio --help\n"},
+        Gresit{{"--conectare=[]:7000"},
+               "xsio: valoare gresita '--conectare=[]:7000'; vezi xsio --help\n"},
+        Gresit{{"--conectare=[::1]x7000"},
+               "xsio: valoare gresita '--conectare=[::1]x7000'; vezi xsio --help\n"},
+        Gresit{{"--conectare=[::1]:"},
+               "xsio: valoare gresita '--conectare=[::1]:'; vezi xsio --help\n"},
+        Gresit{{"--gazda="}, "xsio: valoare gresita '--gazda='; vezi xsio --help\n"},
+        Gresit{{"--gazda=[]:7000"}, "xsio: valoare gresita '--gazda=[]:7000'; vezi xsio --help\n"},
+        // An address of 256 bytes is one too long (255 is taken: below).
+        Gresit{{"--conectare=" + std::string(256, 'a')},
+               "xsio: valoare gresita '--conectare=" + std::string(256, 'a') +
+                   "'; vezi xsio --help\n"},
         // A wrong argument wins over help asked for before it.
         Gresit{{"--help", "--versiune"},
                "xsio: optiune necunoscuta '--versiune'; vezi xsio --help\n"}));
+
+// The forms of an address that are taken, and what each means: the first
+// line the game says names the address and port it uses. PORT stands for
+// a port of the test's own.
+struct Adresa {
+  std::vector<std::string> args;
+  std::string primul_rand;
+};
+
+void PrintTo(const Adresa &k, std::ostream *os) {
+  *os << k.args[0].substr(0, 40);
+}
+
+class OptiuniAdrese : public ::testing::TestWithParam<Adresa> {};
+
+std::string cu_port(std::string s, const std::string &port) {
+  for (auto i = s.find("PORT"); i != std::string::npos; i = s.find("PORT")) {
+    s.replace(i, 4, port);
+  }
+  return s;
+}
+
+TEST_P(OptiuniAdrese, TheAddressAndPortUsedAreTheOnesWritten) {
+  const std::string port = std::to_string(port_liber());
+  std::vector<std::string> args;
+  for (const std::string &a : GetParam().args) {
+    args.push_back(cu_port(a, port));
+  }
+  const std::string rand = cu_port(GetParam().primul_rand, port) + "\n";
+  // A guest finds nobody there and ends; a host is ended once it listens.
+  Proces p = lansare(fisier_temporar("intrare", ""), args);
+  EXPECT_TRUE(asteptare_erori(p, rand)) << citire(p.erori_cale);
+  EXPECT_EQ(citire(p.erori_cale).rfind(rand, 0), 0U) << citire(p.erori_cale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, OptiuniAdrese,
+    ::testing::Values(
+        Adresa{{"--conectare=127.0.0.1:PORT"}, "xsio: ma conectez la 127.0.0.1 port PORT"},
+        Adresa{{"--conectare", "localhost:PORT"}, "xsio: ma conectez la localhost port PORT"},
+        Adresa{{"--conectare=[::1]:PORT"}, "xsio: ma conectez la ::1 port PORT"},
+        Adresa{{"--conectare=[::1]"}, "xsio: ma conectez la ::1 port " XSIO_PORT_IMPLICIT},
+        Adresa{{"--conectare=::1"}, "xsio: ma conectez la ::1 port " XSIO_PORT_IMPLICIT},
+        Adresa{{"--conectare=fe80::1:2"},
+               "xsio: ma conectez la fe80::1:2 port " XSIO_PORT_IMPLICIT},
+        Adresa{{"--conectare=" + std::string(255, 'a') + ":PORT"},
+               "xsio: ma conectez la " + std::string(255, 'a') + " port PORT"},
+        Adresa{{"--gazda=PORT"}, "xsio: astept jucatorul 2 pe toate adresele port PORT"},
+        Adresa{{"-gPORT"}, "xsio: astept jucatorul 2 pe toate adresele port PORT"},
+        Adresa{{"--gazda=127.0.0.1:PORT"}, "xsio: astept jucatorul 2 pe 127.0.0.1 port PORT"},
+        Adresa{{"--gazda=[::1]:PORT"}, "xsio: astept jucatorul 2 pe ::1 port PORT"}));
 
 } // namespace
