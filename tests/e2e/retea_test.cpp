@@ -223,6 +223,20 @@ TEST(ReteaOstila, ALineOver1024BytesIsAProtocolError) {
   EXPECT_NE(r.erori.find("eroare de protocol"), std::string::npos) << r.erori;
 }
 
+// Past 1,024 bytes without a line end it is an error at once: the game
+// does not wait for the rest of a line it will refuse anyway.
+TEST(ReteaOstila, ALineOver1024BytesIsAProtocolErrorBeforeItEnds) {
+  const int port = port_liber();
+  Proces h = gazduire(fisier_temporar("lunga", "x\n5\n"), port);
+  const int s = oaspete_fals(h, port);
+  ASSERT_GE(s, 0);
+  trimite(s, std::string(1025, '7'));
+  const Rezultat r = sfarsit(h);
+  close(s);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.erori.find("eroare de protocol"), std::string::npos) << r.erori;
+}
+
 TEST(ReteaOstila, ALineOf1024BytesIsAnEntry) {
   const int port = port_liber();
   Proces h = gazduire(fisier_temporar("limita", "x\n5\n"), port);
