@@ -22,6 +22,8 @@
 
 #include <vterm.h>
 
+std::vector<std::string> program_inlocuit;
+
 namespace {
 
 int ecran_prop(VTermProp prop, VTermValue *val, void *user) {
@@ -110,12 +112,21 @@ int consola(const VTermColor &c, bool fg) {
       }
     }
     std::vector<char *> argv;
-    argv.push_back(const_cast<char *>("xsio"));
+    if (program_inlocuit.empty()) {
+      argv.push_back(const_cast<char *>("xsio"));
+    }
+    for (const std::string &a : program_inlocuit) {
+      argv.push_back(const_cast<char *>(a.c_str()));
+    }
     for (const std::string &a : args) {
       argv.push_back(const_cast<char *>(a.c_str()));
     }
     argv.push_back(nullptr);
-    execv(XSIO_BIN, argv.data());
+    if (program_inlocuit.empty()) {
+      execv(XSIO_BIN, argv.data());
+    } else {
+      execvp(argv[0], argv.data());
+    }
     _exit(127);
   }
   setpgid(p, p);

@@ -43,6 +43,11 @@ enum Pornire {
   FARA_SIGTTOU = 16, // with SIGTTOU ignored: it may change the terminal from the background
 };
 
+// The command started instead of the built xsio, the test's arguments
+// after it (the Windows build under wine: {"wine", "xsio.exe"}); empty for
+// xsio itself.
+extern std::vector<std::string> program_inlocuit;
+
 // The terminal's modes as one line, like stty -g: flags and control keys.
 std::string stty(const struct termios &t);
 

@@ -5,11 +5,14 @@
 # Then games at two computers over loopback against the Linux build, with
 # the Windows build as host and as guest: the same bytes as two Linux
 # processes.
-# Usage: wine_sessions.sh SESSION_TESTS XSIO_EXE XSIO_LINUX
+# Last, the build in wine's console on a pseudo-terminal: Ctrl-C gives
+# the colours back, whatever the game was doing.
+# Usage: wine_sessions.sh SESSION_TESTS XSIO_EXE XSIO_LINUX [SCREEN_TESTS]
 set -u
 session_tests=$1
 exe=$2
 linux=$3
+screen_tests=${4:-}
 if [ ! -f "$exe" ] || ! command -v wine >/dev/null; then
   echo "skipped: no Windows build at $exe (cmake --preset windows && cmake --build --preset windows), or no wine"
   exit 77
@@ -41,4 +44,9 @@ for rol in gazda oaspete; do
   XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 XSIO_NATIV_BIN=$linux XSIO_RETEA_ROL=$rol \
     "$session_tests" --gtest_filter="$filtru" || status=1
 done
+if [ -n "$screen_tests" ]; then
+  echo "== the Windows build in wine's console: Ctrl-C"
+  XSIO_WINDOWS_EXE=$exe XSIO_WINDOWS_CTRL_C="$(dirname "$exe")/xsio_ctrl_c.exe" \
+    "$screen_tests" --gtest_filter='Wine/ConsolaWindows.*:ConsolaWindowsCtrlC.*' || status=1
+fi
 exit $status

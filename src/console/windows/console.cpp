@@ -28,7 +28,28 @@ bool culori = true;
 const DWORD pauza_calculator_ms = 500;
 
 // Set while the window shows the game's colours, not yet given back.
-volatile LONG activ = 0;
+bool activ = false;
+
+// The console has one owner at a time: the game's thread while it paints,
+// or the thread of a Ctrl-C, Ctrl-Break or closing window, which gives the
+// colours back. After that (`predat`) nothing paints any more: what the
+// game still writes or colours is dropped. Both are guarded by `proprietar`.
+CRITICAL_SECTION proprietar;
+bool predat = false;
+
+/* Takes the console to paint; false (and not taken) once it is given back. */
+bool luare() {
+  EnterCriticalSection(&proprietar);
+  if (predat) {
+    LeaveCriticalSection(&proprietar);
+    return false;
+  }
+  return true;
+}
+
+void lasare() {
+  LeaveCriticalSection(&proprietar);
+}
 
 // The last message about the connection shown in the console, and whether
 // the window was cleared since: it is then said again at the end, so the
@@ -57,17 +78,25 @@ void umplere(WORD a, bool golire) {
   }
 }
 
-/* Gives the window back its attributes; once only. */
+/*
+ * Gives the window back its attributes, once, and for good: nothing
+ * paints after this.
+ */
 void redare() {
-  if (InterlockedExchange(&activ, 0) != 0) {
+  EnterCriticalSection(&proprietar);
+  if (activ) {
     umplere(la_pornire, false);
     SetConsoleTextAttribute(color, la_pornire);
+    activ = false;
   }
+  predat = true;
+  LeaveCriticalSection(&proprietar);
 }
 
 /*
- * On Ctrl-C, Ctrl-Break or the window closing: the console gets its
- * attributes back, and the default handling then ends the program.
+ * On Ctrl-C, Ctrl-Break or the window closing (on a thread of its own):
+ * once the game's thread has finished what it paints, the console gets
+ * its attributes back, and the default handling then ends the program.
  */
 BOOL WINAPI la_ctrl(DWORD /*tip*/) {
   redare();
@@ -75,11 +104,50 @@ BOOL WINAPI la_ctrl(DWORD /*tip*/) {
 }
 
 /*
+ * The game's text, on its way to a console: written only while the game
+ * owns the console, dropped once it is given back.
+ */
+struct Iesire : std::streambuf {
+  char buf[4096];
+
+  Iesire() {
+    setp(buf, buf + sizeof buf);
+  }
+
+  int scriere() {
+    const auto n = static_cast<std::size_t>(pptr() - pbase());
+    setp(buf, buf + sizeof buf);
+    if (n == 0 || !luare()) {
+      return 0;
+    }
+    const bool scris = std::fwrite(buf, 1, n, stdout) == n && std::fflush(stdout) == 0;
+    lasare();
+    return scris ? 0 : -1;
+  }
+  int_type overflow(int_type ch) override {
+    if (scriere() != 0) {
+      return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(ch);
+      pbump(1);
+    }
+    return traits_type::not_eof(ch);
+  }
+  int sync() override {
+    return scriere();
+  }
+};
+
+Iesire iesire;
+
+/*
  * Before main: standard output gets a buffer of its own, and the console
  * handle is taken; when it is a console, its attribute is remembered.
  * NO_COLOR set and not empty asks for no colours.
  */
 Consola pornire() {
+  InitializeCriticalSection(&proprietar);
   std::ios::sync_with_stdio(false);
   const char *fara_culori = std::getenv("NO_COLOR");
   culori = fara_culori == nullptr || *fara_culori == '\0';
@@ -88,6 +156,7 @@ Consola pornire() {
   if (h != INVALID_HANDLE_VALUE && h != nullptr && GetConsoleScreenBufferInfo(h, &info) != 0) {
     consola = true;
     la_pornire = info.wAttributes;
+    std::cout.rdbuf(&iesire);
   }
   return h;
 }
@@ -107,7 +176,10 @@ void ATRIBUT(Consola h, unsigned char a) {
   if (consola) {
     std::cout.flush();
   }
-  SetConsoleTextAttribute(h, a);
+  if (luare()) {
+    SetConsoleTextAttribute(h, a);
+    lasare();
+  }
 }
 
 /*
@@ -115,13 +187,14 @@ void ATRIBUT(Consola h, unsigned char a) {
  * without colours the window keeps the user's.
  */
 void CULORI_FEREASTRA() {
-  if (!consola || !culori) {
+  if (!consola || !culori || !luare()) {
     return;
   }
   SetConsoleCtrlHandler(la_ctrl, TRUE);
-  activ = 1;
+  activ = true;
   umplere(fereastra, false);
   SetConsoleTextAttribute(color, fereastra);
+  lasare();
 }
 
 /* STERGERE: every cell blank in the window colours, the cursor home. */
@@ -130,7 +203,10 @@ void STERGERE() {
     return;
   }
   std::cout.flush();
-  umplere(culori ? fereastra : la_pornire, true);
+  if (luare()) {
+    umplere(culori ? fereastra : la_pornire, true);
+    lasare();
+  }
   motiv_sters = motiv[0] != '\0';
 }
 
