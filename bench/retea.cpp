@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "port_liber.h"
+
 namespace {
 
 using ceas = std::chrono::steady_clock;
@@ -52,16 +54,8 @@ int main(int argc, char **argv) {
     esec("usage: bench_retea XSIO [MOVES]");
   }
   const int mutari = argc > 2 ? std::atoi(argv[2]) : 1000;
-  // A free port on 127.0.0.1.
-  int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
-  socklen_t lung = sizeof a;
-  getsockname(s, reinterpret_cast<sockaddr *>(&a), &lung);
-  close(s);
-  const std::string port = std::to_string(ntohs(a.sin_port));
+  const int numar_port = port_liber();
+  const std::string port = std::to_string(numar_port);
 
   int intrare[2];
   int iesire[2];
@@ -83,7 +77,11 @@ int main(int argc, char **argv) {
   std::string mesaje;
   pana_la(erori[0], mesaje, "astept", 0);
 
-  s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(numar_port));
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
   if (connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
     esec("cannot join the host");
   }

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "secvente.h"
 
-const std::string iesire = "\x1b[0m\x1b[?25h\x1b[?1049l";
+namespace {
 
 struct Terminal {
   int fd = -1;
@@ -120,7 +120,7 @@ TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
   // given back, and nothing after that.
   const std::size_t intrebare = t.ecran.rfind("[0]NU");
   ASSERT_NE(intrebare, std::string::npos);
-  EXPECT_EQ(t.ecran.substr(intrebare), "[0]NU\x1b[47m\n\x1b[32m0\n\x1b[2J\x1b[H" + iesire);
+  EXPECT_EQ(t.ecran.substr(intrebare), "[0]NU\x1b[47m\n\x1b[32m0\n\x1b[2J\x1b[H" + secventa_iesire);
 }
 
 TEST(Pty, ReplayClearsTheWindowAndShowsNoBannerAgain) {

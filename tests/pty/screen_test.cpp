@@ -10,6 +10,7 @@
 #include "ecran.h"
 #include "numar.h"
 #include "repere.h"
+#include "secvente.h"
 
 namespace {
 
@@ -115,9 +116,8 @@ TEST_P(EcranSfarsit, TheUsersScreenComesBack) {
   e.pana_la_capat();
   ecran_utilizator(e);
   // The way out of the window is the last thing written.
-  const std::string iesire = "\x1b[0m\x1b[?25h\x1b[?1049l";
-  ASSERT_GE(e.primit.size(), iesire.size());
-  EXPECT_EQ(e.primit.substr(e.primit.size() - iesire.size()), iesire);
+  ASSERT_GE(e.primit.size(), secventa_iesire.size());
+  EXPECT_EQ(e.primit.substr(e.primit.size() - secventa_iesire.size()), secventa_iesire);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EcranSfarsit,
