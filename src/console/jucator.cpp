@@ -81,9 +81,9 @@ struct Distanta : std::streambuf {
     for (;;) {
       const long n = linie_primita(linie);
       if (n >= 0) {
-        char aratat[2 * LINIE_RETEA_MAX + 1];
-        forma_sigura(linie, static_cast<std::size_t>(n), aratat);
-        INTRARE_AFISARE(aratat);
+        char text_aratat[2 * LINIE_RETEA_MAX + 1];
+        forma_sigura(linie, static_cast<std::size_t>(n), text_aratat);
+        INTRARE_AFISARE(text_aratat);
         linie[n] = '\n';
         setg(linie, linie, linie + n + 1);
         return traits_type::to_int_type(linie[0]);

@@ -11,14 +11,14 @@ namespace {
  * Before main: a seed that differs from run to run, from the system's
  * random device and the clock; SAMANTA replaces it.
  */
-unsigned long long pornire() {
+unsigned long long samanta_noua() {
   std::random_device dispozitiv;
   const auto ceas =
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   return (static_cast<unsigned long long>(dispozitiv()) << 32) ^ dispozitiv() ^ ceas;
 }
 
-unsigned long long stare = pornire();
+unsigned long long stare = samanta_noua();
 
 } // namespace
 

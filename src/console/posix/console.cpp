@@ -35,7 +35,7 @@ char motiv[256] = "";
  * input is needed or the program ends. The handle is non-null only on a
  * terminal.
  */
-Consola pornire() {
+Consola deschidere_consola() {
   std::ios::sync_with_stdio(false);
   const char *term = std::getenv("TERM");
   const char *fara_culori = std::getenv("NO_COLOR");
@@ -50,7 +50,7 @@ Consola pornire() {
 
 } // namespace
 
-Consola color = pornire();
+Consola color = deschidere_consola();
 
 /* ATRIBUT: the colours change just before the next text that needs them. */
 void ATRIBUT(Consola h, unsigned char a) {
@@ -77,7 +77,7 @@ void CULORI_FEREASTRA() {
     std::exit(1);
   }
   prindere_semnale();
-  moduri_pornire();
+  pastrare_moduri();
   activ = 1;
   moduri_joc();
   fereastra_noua(true);
@@ -121,7 +121,7 @@ void SFARSIT(int status) {
 void INTRARE_CALCULATOR(const char *text) {
   if (terminal) {
     golire(true);
-    asteptare(false, pauza_calculator_ms);
+    asteptare_pauza(pauza_calculator_ms);
   }
   INTRARE_AFISARE(text);
 }
@@ -167,9 +167,9 @@ void PREGATIRE_RETEA() {
 }
 
 bool ASTEPTARE_RETEA() {
-  return asteptare(false, -1, true);
+  return asteptare_date_retea();
 }
 
 bool ASTEPTARE_TRIMITERE() {
-  return asteptare(false, -1, false, true);
+  return asteptare_loc_trimitere();
 }

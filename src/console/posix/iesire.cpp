@@ -35,7 +35,7 @@ bool esuat = false;
 // The attribute the game wants its text in, and the one the terminal
 // shows now; -1 before the first.
 int dorit = -1;
-int aratat = -1;
+int atribut_aratat = -1;
 
 /* Where the terminal is written: opened again so that writes never block. */
 int descriptor() {
@@ -57,7 +57,7 @@ int descriptor() {
 bool scriere() {
   const int fd = descriptor();
   std::size_t scris = 0;
-  while (scris < plin && !esuat && (reluat == 0 || predat)) {
+  while (scris < plin && !esuat && (continuat == 0 || predat)) {
     const ssize_t n = write(fd, tampon + scris, plin - scris);
     if (n > 0) {
       scris += static_cast<std::size_t>(n);
@@ -99,8 +99,8 @@ void schimbare(unsigned char a) {
     return; // no colours, or no window: nothing but the text itself
   }
   char buf[16];
-  octeti(buf, sgr(aratat, a, buf));
-  aratat = a;
+  octeti(buf, sgr(atribut_aratat, a, buf));
+  atribut_aratat = a;
 }
 
 /*
@@ -109,11 +109,11 @@ void schimbare(unsigned char a) {
  */
 void caracter(char ch) {
   if (ch == '\n') {
-    if (aratat < 0 || (aratat & 0xF0) != (FEREASTRA & 0xF0)) {
-      schimbare(static_cast<unsigned char>(aratat < 0 ? FEREASTRA
-                                                      : (aratat & 0x0F) | (FEREASTRA & 0xF0)));
+    if (atribut_aratat < 0 || (atribut_aratat & 0xF0) != (FEREASTRA & 0xF0)) {
+      schimbare(static_cast<unsigned char>(
+          atribut_aratat < 0 ? FEREASTRA : (atribut_aratat & 0x0F) | (FEREASTRA & 0xF0)));
     }
-  } else if (dorit >= 0 && dorit != aratat) {
+  } else if (dorit >= 0 && dorit != atribut_aratat) {
     schimbare(static_cast<unsigned char>(dorit));
   }
   if (plin == sizeof tampon) {
@@ -130,7 +130,7 @@ const char MARCA = '\x01';
 char jurnal[65536];
 std::size_t lungime = 0;
 int atribut_jurnal = -1; // the attribute of the last text kept
-bool reluare_in_curs = false;
+bool repictare_in_curs = false;
 
 /*
  * Makes room for n more bytes: when the record is full, its older half is
@@ -167,7 +167,7 @@ void loc(std::size_t n) {
 }
 
 void pastrare(int a, const char *s, std::size_t n) {
-  if (reluare_in_curs) {
+  if (repictare_in_curs) {
     return;
   }
   if (n > sizeof jurnal / 4) {
@@ -187,7 +187,7 @@ void pastrare(int a, const char *s, std::size_t n) {
 /* Shows the record again, through the filter as when it was first written. */
 void redare_jurnal() {
   const int inainte = dorit;
-  reluare_in_curs = true;
+  repictare_in_curs = true;
   for (std::size_t i = 0; i < lungime; i++) {
     if (jurnal[i] == MARCA && i + 1 < lungime) {
       dorit = static_cast<unsigned char>(jurnal[++i]);
@@ -195,7 +195,7 @@ void redare_jurnal() {
       caracter(jurnal[i]);
     }
   }
-  reluare_in_curs = false;
+  repictare_in_curs = false;
   dorit = inainte;
 }
 
@@ -246,7 +246,7 @@ void atribut_dorit(unsigned char a) {
 void fereastra_noua(bool ecran_nou) {
   if (ecran_nou) {
     comanda("\x1b[?1049h");
-    aratat = -1;
+    atribut_aratat = -1;
   }
   schimbare(FEREASTRA);
   comanda("\x1b[2J\x1b[H");
@@ -254,9 +254,9 @@ void fereastra_noua(bool ecran_nou) {
   atribut_jurnal = -1;
 }
 
-bool golire(bool asteptare) {
+bool golire(bool inainte_de_citire) {
   revenire();
-  if (asteptare && aratat != FEREASTRA) {
+  if (inainte_de_citire && atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
   return scriere();
@@ -268,7 +268,7 @@ void ecou(const char *s, std::size_t n) {
 }
 
 void aratare(const char *s, std::size_t n) {
-  if (aratat != FEREASTRA) {
+  if (atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
   octeti(s, n);
@@ -286,11 +286,11 @@ void revenire() {
   if (predat) {
     return; // the terminal is the user's again, for good
   }
-  const bool dupa_oprire = reluat != 0;
+  const bool dupa_oprire = continuat != 0;
   if (dupa_oprire ? in_fundal() : redimensionat == 0) {
     return; // nothing to do, or in the background: later, in the foreground
   }
-  reluat = 0;
+  continuat = 0;
   redimensionat = 0;
   plin = 0; // what was pending is in the record, shown again below
   if (dupa_oprire) {

@@ -43,7 +43,7 @@ int descriptor() {
 /* Reads more typed bytes, after waiting for them; false at the end. */
 bool citire_bruta() {
   for (;;) {
-    asteptare(true, -1);
+    asteptare_tasta();
     const ssize_t n = read(descriptor(), brut, sizeof brut);
     if (n > 0) {
       brut_inceput = 0;

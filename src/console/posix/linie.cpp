@@ -25,7 +25,7 @@ char text[LINIE_MAX + 1];
 std::size_t lungime = 0;
 // How much of it is shown: a UTF-8 character whose bytes are not all in
 // waits at the end.
-std::size_t aratat = 0;
+std::size_t lungime_aratata = 0;
 
 /*
  * The character at p, of at most n bytes: its length, with its code point
@@ -147,7 +147,7 @@ void aratare_bucata(std::size_t de_la, std::size_t pana_la, bool pastrat) {
 
 /* Shows what of the line is complete and not yet shown. */
 void aratare_complete() {
-  std::size_t pana_la = aratat;
+  std::size_t pana_la = lungime_aratata;
   while (pana_la < lungime) {
     long cod = 0;
     const std::size_t len =
@@ -157,10 +157,10 @@ void aratare_complete() {
     }
     pana_la += len;
   }
-  if (tastare_vizibila && pana_la > aratat) {
-    aratare_bucata(aratat, pana_la, false);
+  if (tastare_vizibila && pana_la > lungime_aratata) {
+    aratare_bucata(lungime_aratata, pana_la, false);
   }
-  aratat = pana_la;
+  lungime_aratata = pana_la;
 }
 
 /* Erases `celule` cells before the cursor. */
@@ -202,8 +202,8 @@ std::size_t inceput_ultim() {
 
 /* Erases the last character: an unfinished one at once, as a whole. */
 void stergere_caracter() {
-  if (aratat < lungime) {
-    lungime = aratat;
+  if (lungime_aratata < lungime) {
+    lungime = lungime_aratata;
     return;
   }
   if (lungime == 0) {
@@ -216,7 +216,7 @@ void stergere_caracter() {
   char buf[4];
   std::size_t n = 0;
   stergere_celule(forma(text + i, len, cod, buf, n));
-  lungime = aratat = i;
+  lungime = lungime_aratata = i;
 }
 
 bool alb(char ch) {
@@ -225,10 +225,10 @@ bool alb(char ch) {
 
 /* The line is complete: what is shown of it goes into the record. */
 void linie_gata() {
-  if (aratat < lungime && tastare_vizibila) {
-    aratare_bucata(aratat, lungime, false);
+  if (lungime_aratata < lungime && tastare_vizibila) {
+    aratare_bucata(lungime_aratata, lungime, false);
   }
-  aratat = lungime;
+  lungime_aratata = lungime;
   if (tastare_vizibila) {
     aratare_bucata(0, lungime, true);
   }
@@ -238,7 +238,7 @@ void linie_gata() {
 
 void linie_noua() {
   lungime = 0;
-  aratat = 0;
+  lungime_aratata = 0;
 }
 
 Tasta tasta(unsigned char b) {
@@ -287,7 +287,7 @@ std::size_t linie_lungime() {
 }
 
 void linie_reafisare() {
-  if (tastare_vizibila && aratat > 0) {
-    aratare_bucata(0, aratat, false);
+  if (tastare_vizibila && lungime_aratata > 0) {
+    aratare_bucata(0, lungime_aratata, false);
   }
 }

@@ -29,7 +29,7 @@ bool linie_proprie = false;
  * comes; the signal keys act as before). The editing keys are the
  * terminal's own, and typed text shows only if the terminal showed it.
  */
-void moduri_pornire() {
+void pastrare_moduri() {
   if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &gasite) != 0) {
     return;
   }

@@ -14,7 +14,7 @@
 #include "terminal.h"
 
 volatile std::sig_atomic_t activ = 0;
-volatile std::sig_atomic_t reluat = 0;
+volatile std::sig_atomic_t continuat = 0;
 volatile std::sig_atomic_t redimensionat = 0;
 int iesire_terminal = -1;
 
@@ -64,13 +64,13 @@ void la_oprire(int sig) {
   sigaddset(&doar, sig);
   sigprocmask(SIG_UNBLOCK, &doar, nullptr); // the program stops here
   instalare(sig, la_oprire, 0);
-  reluat = 1;
+  continuat = 1;
   errno = e;
 }
 
 /* Going on after any stop, SIGSTOP too: the window is to be painted again. */
 void la_continuare(int /*sig*/) {
-  reluat = 1;
+  continuat = 1;
 }
 
 /* A new size: the window is to be painted again. */
@@ -89,62 +89,13 @@ long long acum_ms() {
   return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-} // namespace
-
 /*
- * The flag is cleared only after the write and the modes: a signal that
- * comes between them gives the terminal back once more, harmlessly.
+ * The one wait: until standard input can be read (with `intrare`), or ms
+ * milliseconds have passed (-1: no limit), or, with `retea`, something
+ * comes on the connection, or, with `trimitere`, the connection takes more
+ * to send.
  */
-void scriere_iesire() {
-  if (activ != 0) {
-    const int fd = iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
-    std::size_t scris = 0;
-    bool golit = false;
-    while (scris < sizeof iesire - 1) {
-      const ssize_t n = write(fd, iesire + scris, sizeof iesire - 1 - scris);
-      if (n > 0) {
-        scris += static_cast<std::size_t>(n);
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !golit) {
-        // The terminal is full of the window's own output, which nobody
-        // reads: it is dropped (as Ctrl-Z and Ctrl-C drop it), since the
-        // window is left anyway.
-        tcflush(fd, TCOFLUSH);
-        golit = true;
-      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        struct pollfd p {
-          fd, POLLOUT, 0
-        };
-        poll(&p, 1, -1); // output held (Ctrl-S): given back once it flows
-      } else {
-        break; // nothing more can be done for a terminal that cannot be written
-      }
-    }
-    moduri_gasite();
-    activ = 0;
-  }
-}
-
-void prindere_semnale() {
-  for (int sig : fatale) {
-    if (!ignorat(sig)) { // a signal the caller chose to ignore stays ignored
-      instalare(sig, la_semnal, SA_RESETHAND);
-    }
-  }
-  sigemptyset(&oprire_si_continuare);
-  sigaddset(&oprire_si_continuare, SIGCONT);
-  if (!ignorat(SIGTSTP)) {
-    sigaddset(&oprire_si_continuare, SIGTSTP);
-    instalare(SIGTSTP, la_oprire, 0);
-  }
-  instalare(SIGCONT, la_continuare, 0);
-  sigaddset(&oprire_si_continuare, SIGWINCH);
-  instalare(SIGWINCH, la_redimensionare, 0);
-  sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
-}
-
-bool asteptare(bool intrare, int ms, bool retea, bool trimitere) {
+bool asteptare(bool intrare, int ms, bool retea = false, bool trimitere = false) {
   const long long pana_la = acum_ms() + ms;
   sigset_t in_asteptare;
   sigprocmask(SIG_SETMASK, nullptr, &in_asteptare);
@@ -210,6 +161,61 @@ bool asteptare(bool intrare, int ms, bool retea, bool trimitere) {
   }
 }
 
+} // namespace
+
+/*
+ * The flag is cleared only after the write and the modes: a signal that
+ * comes between them gives the terminal back once more, harmlessly.
+ */
+void scriere_iesire() {
+  if (activ != 0) {
+    const int fd = iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
+    std::size_t scris = 0;
+    bool golit = false;
+    while (scris < sizeof iesire - 1) {
+      const ssize_t n = write(fd, iesire + scris, sizeof iesire - 1 - scris);
+      if (n > 0) {
+        scris += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !golit) {
+        // The terminal is full of the window's own output, which nobody
+        // reads: it is dropped (as Ctrl-Z and Ctrl-C drop it), since the
+        // window is left anyway.
+        tcflush(fd, TCOFLUSH);
+        golit = true;
+      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        struct pollfd p {
+          fd, POLLOUT, 0
+        };
+        poll(&p, 1, -1); // output held (Ctrl-S): given back once it flows
+      } else {
+        break; // nothing more can be done for a terminal that cannot be written
+      }
+    }
+    moduri_gasite();
+    activ = 0;
+  }
+}
+
+void prindere_semnale() {
+  for (int sig : fatale) {
+    if (!ignorat(sig)) { // a signal the caller chose to ignore stays ignored
+      instalare(sig, la_semnal, SA_RESETHAND);
+    }
+  }
+  sigemptyset(&oprire_si_continuare);
+  sigaddset(&oprire_si_continuare, SIGCONT);
+  if (!ignorat(SIGTSTP)) {
+    sigaddset(&oprire_si_continuare, SIGTSTP);
+    instalare(SIGTSTP, la_oprire, 0);
+  }
+  instalare(SIGCONT, la_continuare, 0);
+  sigaddset(&oprire_si_continuare, SIGWINCH);
+  instalare(SIGWINCH, la_redimensionare, 0);
+  sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
+}
+
 void asteptare_terminal(int fd) {
   sigset_t in_asteptare;
   sigprocmask(SIG_SETMASK, nullptr, &in_asteptare);
@@ -222,11 +228,27 @@ void asteptare_terminal(int fd) {
   ppoll(&p, 1, nullptr, &in_asteptare); // the write that follows tells what is wrong
 }
 
+bool asteptare_tasta() {
+  return asteptare(true, -1);
+}
+
+void asteptare_pauza(int ms) {
+  asteptare(false, ms);
+}
+
+bool asteptare_date_retea() {
+  return asteptare(false, -1, true);
+}
+
+bool asteptare_loc_trimitere() {
+  return asteptare(false, -1, false, true);
+}
+
 void preluare_semnale() {
   sigset_t in_asteptare;
   if (sigpending(&in_asteptare) == 0 &&
       (sigismember(&in_asteptare, SIGTSTP) == 1 || sigismember(&in_asteptare, SIGCONT) == 1)) {
-    asteptare(false, 0);
+    asteptare_pauza(0);
   }
 }
 

@@ -19,7 +19,7 @@ extern volatile std::sig_atomic_t activ;
 
 // Set by the signal handlers when the program goes on after a stop: the
 // window must be painted again before anything more is shown or read.
-extern volatile std::sig_atomic_t reluat;
+extern volatile std::sig_atomic_t continuat;
 
 // Set by the signal handler when the terminal changes size: the window is
 // painted again at the new size.
@@ -53,10 +53,11 @@ void atribut_dorit(unsigned char a);
 // window's text starts again.
 void fereastra_noua(bool ecran_nou);
 
-// Writes out pending output. With `asteptare`, the terminal is then left
-// in the window colours, as the echo of what the player types must be.
-// False when the output can no longer be written.
-bool golire(bool asteptare);
+// Writes out pending output. With `inainte_de_citire` (the game is about
+// to wait for input), the terminal is then left in the window colours, as
+// the echo of what the player types must be. False when the output can no
+// longer be written.
+bool golire(bool inainte_de_citire);
 
 // Writes s as the terminal echoes what the player types: in the window
 // colours, and kept in the record of the window like a typed entry.
@@ -85,7 +86,7 @@ extern bool linie_proprie;
 
 // Keeps the terminal's modes as found and makes the game's from them:
 // no echo, no line editing by the terminal, the signal keys as before.
-void moduri_pornire();
+void pastrare_moduri();
 
 // Sets the game's modes.
 void moduri_joc();
@@ -97,7 +98,7 @@ void moduri_gasite();
 
 // Handlers that give the terminal back on the signals that end the program,
 // and on a stop (Ctrl-Z); a stop and a continue are seen only while the
-// program waits (asteptare).
+// program waits (the waits below).
 void prindere_semnale();
 
 // Leaves the alternate screen with one prepared write and sets the
@@ -122,13 +123,19 @@ void asteptare_terminal(int fd);
 // Ctrl-Z is not held up by a long run of typed-ahead entries.
 void preluare_semnale();
 
-// Waits until standard input can be read (with `intrare`), or until ms
-// milliseconds have passed (-1: no limit), or, with `retea`, until
-// something comes on the connection, or, with `trimitere`, until the
-// connection takes more to send. A stop (Ctrl-Z) and a continue are
-// taken only while waiting here, and the window is painted again when the
+// The program's waits. A stop (Ctrl-Z) and a continue are taken only
+// while waiting in one of these, and the window is painted again when the
 // program goes on. The connection, when there is one, is watched at every
-// wait, so its closing is told at once. True when input can be read, or
-// (with `retea`) the connection has something new, or (with `trimitere`)
-// it takes more to send.
-bool asteptare(bool intrare, int ms, bool retea = false, bool trimitere = false);
+// wait, so its closing is told at once.
+
+// Until a key can be read; false when the output can no longer be written.
+bool asteptare_tasta();
+
+// For ms milliseconds: the computer's pause (0: only a look for a stop).
+void asteptare_pauza(int ms);
+
+// Until something new comes on the connection, or it is closed.
+bool asteptare_date_retea();
+
+// Until the connection takes more to send.
+bool asteptare_loc_trimitere();

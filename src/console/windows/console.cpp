@@ -19,7 +19,7 @@ const WORD fereastra = 0x72;
 
 // Whether standard output is a console, and the attribute it had at start.
 bool consola = false;
-WORD la_pornire = 0x07;
+WORD atribut_gasit = 0x07;
 
 // Colours are shown (NO_COLOR is not set, or empty).
 bool culori = true;
@@ -85,8 +85,8 @@ void umplere(WORD a, bool golire) {
 void redare() {
   EnterCriticalSection(&proprietar);
   if (activ) {
-    umplere(la_pornire, false);
-    SetConsoleTextAttribute(color, la_pornire);
+    umplere(atribut_gasit, false);
+    SetConsoleTextAttribute(color, atribut_gasit);
     activ = false;
   }
   predat = true;
@@ -146,7 +146,7 @@ Iesire iesire;
  * handle is taken; when it is a console, its attribute is remembered.
  * NO_COLOR set and not empty asks for no colours.
  */
-Consola pornire() {
+Consola deschidere_consola() {
   InitializeCriticalSection(&proprietar);
   std::ios::sync_with_stdio(false);
   const char *fara_culori = std::getenv("NO_COLOR");
@@ -155,7 +155,7 @@ Consola pornire() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (h != INVALID_HANDLE_VALUE && h != nullptr && GetConsoleScreenBufferInfo(h, &info) != 0) {
     consola = true;
-    la_pornire = info.wAttributes;
+    atribut_gasit = info.wAttributes;
     std::cout.rdbuf(&iesire);
   }
   return h;
@@ -163,7 +163,7 @@ Consola pornire() {
 
 } // namespace
 
-Consola color = pornire();
+Consola color = deschidere_consola();
 
 /*
  * ATRIBUT: text written before the change reaches the console first, so
@@ -204,7 +204,7 @@ void STERGERE() {
   }
   std::cout.flush();
   if (luare()) {
-    umplere(culori ? fereastra : la_pornire, true);
+    umplere(culori ? fereastra : atribut_gasit, true);
     lasare();
   }
   motiv_sters = motiv[0] != '\0';

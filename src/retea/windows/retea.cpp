@@ -15,7 +15,7 @@ SOCKET conexiune = INVALID_SOCKET;
 bool citire_inchisa = false; // the other side sends nothing more
 
 /* Winsock is started once, before the first socket. */
-bool pornire() {
+bool pornire_winsock() {
   static bool pornit = false;
   WSADATA w;
   pornit = pornit || WSAStartup(MAKEWORD(2, 2), &w) == 0;
@@ -45,8 +45,8 @@ bool retea_ascultare() {
   cerut.ai_socktype = SOCK_STREAM;
   cerut.ai_flags = AI_PASSIVE;
   addrinfo *lista = nullptr;
-  if (!pornire() || getaddrinfo(adresa_retea[0] != '\0' ? adresa_retea : nullptr, port_retea,
-                                &cerut, &lista) != 0) {
+  if (!pornire_winsock() || getaddrinfo(adresa_retea[0] != '\0' ? adresa_retea : nullptr,
+                                        port_retea, &cerut, &lista) != 0) {
     return false;
   }
   // Every address: IPv6 first, taking IPv4 too where the system allows.
@@ -116,7 +116,7 @@ Legatura retea_conectare() {
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   addrinfo *lista = nullptr;
-  if (!pornire() || getaddrinfo(adresa_retea, port_retea, &cerut, &lista) != 0) {
+  if (!pornire_winsock() || getaddrinfo(adresa_retea, port_retea, &cerut, &lista) != 0) {
     return -1;
   }
   SOCKET s = INVALID_SOCKET;
