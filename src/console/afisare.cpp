@@ -10,20 +10,20 @@
  * after the second. The attribute is left at bright red.
  */
 void AFISARE() {
-  ATRIBUT(color, 0x0C);
+  ATRIBUT(color, ROSU_APRINS);
   std::cout << "   |   |   \n";
   for (int i = 0; i < 3; i++) {
-    ATRIBUT(color, 0x07);
+    ATRIBUT(color, GRI);
     std::cout << " " << M[i][0];
-    ATRIBUT(color, 0x0C);
+    ATRIBUT(color, ROSU_APRINS);
     std::cout << " | ";
-    ATRIBUT(color, 0x07);
+    ATRIBUT(color, GRI);
     std::cout << M[i][1];
-    ATRIBUT(color, 0x0C);
+    ATRIBUT(color, ROSU_APRINS);
     std::cout << " | ";
-    ATRIBUT(color, 0x07);
+    ATRIBUT(color, GRI);
     std::cout << M[i][2] << " \n";
-    ATRIBUT(color, 0x0C);
+    ATRIBUT(color, ROSU_APRINS);
     if (i == 0) {
       std::cout << "_  | _ |  _\n   |   |   \n";
     } else if (i == 1) {

@@ -16,7 +16,7 @@
 void ALEGERE() {
   for (;;) {
     std::cout << '\n';
-    ATRIBUT(color, 0x04);
+    ATRIBUT(color, ROSU);
     std::cout << "JUCATOR 1 ALEGE-TI CARACTERUL ";
     JUCATORUL(1);
     if (calculator == 1) {
@@ -37,7 +37,7 @@ void ALEGERE() {
       p1 = 'O';
       return;
     }
-    ATRIBUT(color, 0x65);
+    ATRIBUT(color, MOV_PE_GALBEN);
     std::cout << "POTI FOLOSI DOAR X SI O\n";
   }
 }

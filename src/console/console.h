@@ -17,6 +17,18 @@ extern Consola color;
 // blue 1, green 2, red 4 and intensity 8.
 void ATRIBUT(Consola h, unsigned char a);
 
+// The attributes the game's texts are shown in.
+constexpr unsigned char ROSU = 0x04;           // red on black: the symbol prompt
+constexpr unsigned char GALBEN_INCHIS = 0x06;  // dark yellow on black: a draw
+constexpr unsigned char GRI = 0x07;            // light grey on black: plain text, the cells
+constexpr unsigned char VERDE_APRINS = 0x0A;   // bright green on black: the winner
+constexpr unsigned char TURCOAZ_APRINS = 0x0B; // bright cyan on black: the move prompt
+constexpr unsigned char ROSU_APRINS = 0x0C;    // bright red on black: the bars, a refusal
+constexpr unsigned char MOV_PE_GALBEN = 0x65;  // magenta on dark yellow: a wrong symbol
+constexpr unsigned char FEREASTRA = 0x72;      // dark green on light grey: the window
+constexpr unsigned char TURCOAZ_PE_GRI = 0x73; // cyan on light grey: the welcome
+constexpr unsigned char MOV_PE_GRI = 0x75;     // magenta on light grey: the big letters
+
 // Paints the whole window light grey with dark green text (the window
 // colours). The first console operation of a run.
 void CULORI_FEREASTRA();

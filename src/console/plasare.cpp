@@ -17,7 +17,7 @@ int c = 0;
  */
 void PLASARE() {
   for (;;) {
-    ATRIBUT(color, 0x0B);
+    ATRIBUT(color, TURCOAZ_APRINS);
     if (pas % 2 == 0) {
       std::cout << "JUCATOR 1 INTRODU POZITIA=";
     } else {
@@ -32,14 +32,14 @@ void PLASARE() {
       SFARSIT(1);
     }
     if (x < 1 || x > 9) {
-      ATRIBUT(color, 0x0C);
+      ATRIBUT(color, ROSU_APRINS);
       std::cout << "ACEASTA CASUTA NU EXISTA!\n";
       continue;
     }
     r = (x - 1) / 3;
     c = (x - 1) % 3;
     if (M[r][c] == 'X' || M[r][c] == 'O') {
-      ATRIBUT(color, 0x0C);
+      ATRIBUT(color, ROSU_APRINS);
       std::cout << "CASUTA ESTE DEJA OCUPATA\n";
       continue;
     }

@@ -35,13 +35,13 @@ const char *const jos[] = {
  * magenta on light grey, the welcome line in dark cyan.
  */
 void BUN_VENIT() {
-  ATRIBUT(color, 0x75);
+  ATRIBUT(color, MOV_PE_GRI);
   for (const char *linie : sus) {
     std::cout << linie << '\n';
   }
-  ATRIBUT(color, 0x73);
+  ATRIBUT(color, TURCOAZ_PE_GRI);
   std::cout << "   W  E  L  C  O  M  E      T  O     X   SI  O  !" << '\n';
-  ATRIBUT(color, 0x75);
+  ATRIBUT(color, MOV_PE_GRI);
   for (const char *linie : jos) {
     std::cout << linie << '\n';
   }

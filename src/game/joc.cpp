@@ -19,16 +19,16 @@ void JOC() {
   }
   AFISARE();
   if (VERIFICARE() == 1) {
-    ATRIBUT(color, 0x0A);
+    ATRIBUT(color, VERDE_APRINS);
     if (pas % 2 == 0) {
       std::cout << "CASTIGATORUL ESTE JUCATORUL 2\n";
     } else {
       std::cout << "CASTIGATORUL ESTE JUCATORUL 1\n";
     }
-    ATRIBUT(color, 0x07);
+    ATRIBUT(color, GRI);
   } else {
-    ATRIBUT(color, 0x06);
+    ATRIBUT(color, GALBEN_INCHIS);
     std::cout << "ESTE EGALITATE\n";
-    ATRIBUT(color, 0x07);
+    ATRIBUT(color, GRI);
   }
 }

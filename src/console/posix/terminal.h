@@ -5,8 +5,7 @@
 #include <csignal>
 #include <streambuf>
 
-// The window colours: dark green on light grey.
-constexpr unsigned char FEREASTRA = 0x72;
+#include "../console.h"
 
 // Output is a terminal that understands escape sequences.
 extern bool terminal;

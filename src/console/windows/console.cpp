@@ -14,12 +14,9 @@
 
 namespace {
 
-// The window colours: dark green on light grey.
-const WORD fereastra = 0x72;
-
 // Whether standard output is a console, and the attribute it had at start.
 bool consola = false;
-WORD atribut_gasit = 0x07;
+WORD atribut_gasit = GRI;
 
 // Colours are shown (NO_COLOR is not set, or empty).
 bool culori = true;
@@ -183,7 +180,7 @@ void ATRIBUT(Consola h, unsigned char a) {
 }
 
 /*
- * CULORI_FEREASTRA: the whole window, and the text from now on, in 0x72;
+ * CULORI_FEREASTRA: the whole window, and the text from now on, in FEREASTRA;
  * without colours the window keeps the user's.
  */
 void CULORI_FEREASTRA() {
@@ -192,8 +189,8 @@ void CULORI_FEREASTRA() {
   }
   SetConsoleCtrlHandler(la_ctrl, TRUE);
   activ = true;
-  umplere(fereastra, false);
-  SetConsoleTextAttribute(color, fereastra);
+  umplere(FEREASTRA, false);
+  SetConsoleTextAttribute(color, FEREASTRA);
   lasare();
 }
 
@@ -204,7 +201,7 @@ void STERGERE() {
   }
   std::cout.flush();
   if (luare()) {
-    umplere(culori ? fereastra : atribut_gasit, true);
+    umplere(culori ? FEREASTRA : atribut_gasit, true);
     lasare();
   }
   motiv_sters = motiv[0] != '\0';
