@@ -80,16 +80,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Sesiune{"sfarsit_la_reluare", 0, 0}),
     [](const ::testing::TestParamInfo<Sesiune> &i) { return std::string(i.param.nume); });
 
+/*
+ * A proper guest joins host h (at `adresa`) and the session `baza` is played through:
+ * both sides write exactly its bytes and end with status 0. The host's
+ * result, for what it said.
+ */
+Rezultat joc_cu_oaspete(Proces &h, int port, const std::string &baza,
+                        const std::string &adresa = "127.0.0.1") {
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=" + adresa + ":" + std::to_string(port)});
+  const Rezultat ro = sfarsit(o);
+  const Rezultat rh = sfarsit(h);
+  EXPECT_EQ(ro.status, 0) << ro.erori;
+  EXPECT_EQ(rh.status, 0) << rh.erori;
+  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+  EXPECT_EQ(rh.iesire, citire(baza + ".gazda.out"));
+  return rh;
+}
+
 TEST(ReteaIPv6, TheGuestJoinsOverIPv6InBrackets) {
   const std::string baza = sesiuni + "castiga_jucatorul_1";
   const int port = port_liber();
   Proces h = gazduire(baza + ".gazda.in", port, "[::1]");
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=[::1]:" + std::to_string(port)});
-  const Rezultat ro = sfarsit(o);
-  const Rezultat rh = sfarsit(h);
-  EXPECT_EQ(rh.status, 0) << rh.erori;
-  EXPECT_EQ(ro.status, 0) << ro.erori;
-  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+  joc_cu_oaspete(h, port, baza, "[::1]");
 }
 
 // The guest leaves while the host waits for its own player's move: the
@@ -160,13 +172,7 @@ TEST(ReteaSalut, SilentConnectionsNeverHoldUpAProperGuest) {
     ASSERT_GE(t, 0);
     EXPECT_EQ(primeste(t, "\n"), "XSIO 1\n");
   }
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)});
-  const Rezultat ro = sfarsit(o);
-  const Rezultat rh = sfarsit(h);
-  EXPECT_EQ(ro.status, 0) << ro.erori;
-  EXPECT_EQ(rh.status, 0) << rh.erori;
-  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
-  EXPECT_EQ(rh.iesire, citire(baza + ".gazda.out"));
+  const Rezultat rh = joc_cu_oaspete(h, port, baza);
   EXPECT_EQ(rh.erori.find("respinsa"), std::string::npos) << rh.erori;
   for (const int t : tacute) {
     EXPECT_EQ(primeste(t), "") << "closed by the host";
@@ -188,13 +194,7 @@ TEST(ReteaSalut, AGuestThatLeftBeforeTheGameIsNeverTaken) {
   close(plecat);
   ASSERT_EQ(kill(h.pid, SIGCONT), 0);
   EXPECT_TRUE(asteptare_erori(h, "inchisa inainte de joc; astept")) << citire(h.erori_cale);
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)});
-  const Rezultat ro = sfarsit(o);
-  const Rezultat rh = sfarsit(h);
-  EXPECT_EQ(rh.status, 0) << rh.erori;
-  EXPECT_EQ(ro.status, 0) << ro.erori;
-  EXPECT_EQ(rh.iesire, citire(baza + ".gazda.out"));
-  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+  joc_cu_oaspete(h, port, baza);
 }
 
 /*
