@@ -6,7 +6,6 @@
 // character is erased as it shows.
 #include "linie.h"
 
-#include <clocale>
 #include <cstring>
 #include <cwchar>
 

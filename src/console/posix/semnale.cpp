@@ -89,6 +89,16 @@ long long acum_ms() {
   return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
+/* The signal mask of a wait: the stop, the continue and the resize let in. */
+sigset_t masca_asteptare() {
+  sigset_t m;
+  sigprocmask(SIG_SETMASK, nullptr, &m);
+  sigdelset(&m, SIGTSTP);
+  sigdelset(&m, SIGCONT);
+  sigdelset(&m, SIGWINCH);
+  return m;
+}
+
 /*
  * The one wait: until standard input can be read (with `intrare`), or ms
  * milliseconds have passed (-1: no limit), or, with `retea`, something
@@ -97,11 +107,7 @@ long long acum_ms() {
  */
 bool asteptare(bool intrare, int ms, bool retea = false, bool trimitere = false) {
   const long long pana_la = acum_ms() + ms;
-  sigset_t in_asteptare;
-  sigprocmask(SIG_SETMASK, nullptr, &in_asteptare);
-  sigdelset(&in_asteptare, SIGTSTP);
-  sigdelset(&in_asteptare, SIGCONT);
-  sigdelset(&in_asteptare, SIGWINCH);
+  const sigset_t in_asteptare = masca_asteptare();
   for (;;) {
     if (!golire(intrare || retea || trimitere)) {
       return false;
@@ -217,11 +223,7 @@ void prindere_semnale() {
 }
 
 void asteptare_terminal(int fd) {
-  sigset_t in_asteptare;
-  sigprocmask(SIG_SETMASK, nullptr, &in_asteptare);
-  sigdelset(&in_asteptare, SIGTSTP);
-  sigdelset(&in_asteptare, SIGCONT);
-  sigdelset(&in_asteptare, SIGWINCH);
+  const sigset_t in_asteptare = masca_asteptare();
   struct pollfd p {
     fd, POLLOUT, 0
   };
