@@ -6,6 +6,8 @@
 // common to all platforms and writes through std::cout.
 #pragma once
 
+#include <iosfwd>
+
 // ---- Platform part ----------------------------------------------------------
 
 // The console output, obtained once before main runs.
@@ -58,9 +60,11 @@ void INTRARE_AFISARE(const char *text);
 // open, else one line on standard error.
 void MESAJ(const char *text);
 
-// Readies the keyboard to be read so that the connection is watched while
-// the program waits for it.
-void PREGATIRE_RETEA();
+// The keyboard as the console reads it: on a terminal through the
+// console's own line editing and waits; with `cu_retea`, waited for with
+// the connection watched meanwhile. Null when standard input is read as it
+// is.
+std::streambuf *TASTATURA(bool cu_retea);
 
 // Waits until something comes on the connection, or it closes; stops and
 // a resized window are taken meanwhile. False when the game's output can
@@ -73,6 +77,11 @@ bool ASTEPTARE_RETEA();
 bool ASTEPTARE_TRIMITERE();
 
 // ---- Reading entries (common) ---------------------------------------------
+
+// Where the players' entries come from, decided once before the game: both
+// from this keyboard, or, with la_distanta 1 or 2, that player's from the
+// other computer over the connection and the other's from this keyboard.
+void TASTATURI(int la_distanta);
 
 // The player whose entry is read next, 1 or 2: the reads that follow come
 // from that player's keyboard, here or, for the player at the other

@@ -9,7 +9,9 @@
 
 namespace {
 
-// The keyboard here, as the console reads it.
+// The player at the other computer (1 or 2), 0 for none, and the keyboard
+// here as the console reads it.
+int la_distanta = 0;
 std::streambuf *tastatura = nullptr;
 
 /*
@@ -107,13 +109,23 @@ Distanta distanta;
 
 } // namespace
 
+/*
+ * The game reads standard input: its stream reads from the keyboard as the
+ * console gives it, or from a player's side of the connection, switched by
+ * JUCATORUL before every entry.
+ */
+void TASTATURI(int n) {
+  la_distanta = n;
+  std::streambuf *t = TASTATURA(n != 0);
+  if (t != nullptr) {
+    std::cin.rdbuf(t);
+  }
+  tastatura = std::cin.rdbuf();
+}
+
 void JUCATORUL(int n) {
   if (la_distanta == 0) {
     return;
-  }
-  if (tastatura == nullptr) {
-    PREGATIRE_RETEA();
-    tastatura = std::cin.rdbuf();
   }
   std::cin.rdbuf(n == la_distanta ? static_cast<std::streambuf *>(&distanta) : &local);
 }

@@ -4,19 +4,28 @@
 #include "optiuni.h"
 
 /*
- * The command line is read first; the console does nothing before. For a
- * game at two computers the connection is made next. Then the window
- * takes its colours, the welcome banner is shown once, and game
+ * The command line is read first; the console does nothing before. What it
+ * asks for is handed down from here: the computer's player and level to the
+ * game, the address to the connection, which is made next for a game at two
+ * computers, and whose entries come from where to the console. Then the
+ * window takes its colours, the welcome banner is shown once, and game
  * follows game until the players stop; the terminal is then given back.
  */
 int main(int argc, char **argv) {
-  const int stare = OPTIUNI(argc, argv);
+  Optiuni o;
+  const int stare = OPTIUNI(argc, argv, o);
   if (stare >= 0) {
     return stare;
   }
-  if (la_distanta != 0 && !RETEA_DESCHIDERE()) {
+  calculator = o.calculator;
+  nivel = o.nivel;
+  if (o.cu_samanta) {
+    SAMANTA(o.samanta);
+  }
+  if (o.la_distanta != 0 && !RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port)) {
     return 3;
   }
+  TASTATURI(o.la_distanta);
   CULORI_FEREASTRA();
   BUN_VENIT();
   RELUARE();

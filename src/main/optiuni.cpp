@@ -5,14 +5,9 @@
 // options. The game takes no other arguments.
 #include "optiuni.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
-
-#include "../game/game.h"
-#include "../retea/retea.h"
 
 namespace {
 
@@ -84,72 +79,6 @@ int eroare(const char *ce, const std::string &arg) {
   return 2;
 }
 
-/* A non-negative integer written in decimal digits only, that fits in v. */
-bool numar(const char *s, unsigned long long &v) {
-  if (*s == '\0') {
-    return false;
-  }
-  v = 0;
-  for (; *s != '\0'; s++) {
-    if (*s < '0' || *s > '9' || v > (~0ULL - static_cast<unsigned>(*s - '0')) / 10) {
-      return false;
-    }
-    v = v * 10 + static_cast<unsigned>(*s - '0');
-  }
-  return true;
-}
-
-/* A port: 1 to 65535, in decimal digits only. */
-bool port(const char *s) {
-  unsigned long long v = 0;
-  if (!numar(s, v) || v < 1 || v > 65535 || std::strlen(s) >= sizeof port_retea) {
-    return false;
-  }
-  std::snprintf(port_retea, sizeof port_retea, "%s", s);
-  return true;
-}
-
-/*
- * ADRESA[:PORT] (with `cu_port_singur`, also PORT alone): an IPv6 address
- * in brackets, [::1]:PORT; a bare address with more than one colon is an
- * IPv6 address without a port.
- */
-bool adresa(const char *s, bool cu_port_singur) {
-  std::string a = s;
-  std::string p;
-  if (!a.empty() && a[0] == '[') {
-    const auto inchis = a.find(']');
-    if (inchis == std::string::npos || inchis == 1) {
-      return false;
-    }
-    const std::string rest = a.substr(inchis + 1);
-    if (!rest.empty() && rest[0] != ':') {
-      return false;
-    }
-    p = rest.empty() ? "" : rest.substr(1);
-    if (!rest.empty() && p.empty()) {
-      return false;
-    }
-    a = a.substr(1, inchis - 1);
-  } else if (cu_port_singur && a.find_first_not_of("0123456789") == std::string::npos) {
-    p = a;
-    a.clear();
-  } else if (std::count(a.begin(), a.end(), ':') == 1) {
-    const auto doua = a.find(':');
-    p = a.substr(doua + 1);
-    a = a.substr(0, doua);
-    if (p.empty()) {
-      return false;
-    }
-  }
-  if ((a.empty() && !cu_port_singur) || a.size() >= sizeof adresa_retea ||
-      (!p.empty() && !port(p.c_str())) || (a.empty() && p.empty())) {
-    return false;
-  }
-  std::snprintf(adresa_retea, sizeof adresa_retea, "%s", a.c_str());
-  return true;
-}
-
 // The options: the long name, the short one (0 for none), whether a value
 // is taken (0 never, 1 maybe, 2 always), and what the option does with the
 // value (nullptr when none was given); false for a wrong value.
@@ -157,59 +86,55 @@ struct Optiune {
   const char *lung;
   char scurt;
   int valoare;
-  bool (*aplica)(const char *val, const char *arg);
+  bool (*aplica)(Optiuni &o, const char *val, const char *arg);
 };
 
 const Optiune optiuni[] = {
     {"help", 'h', 0,
-     [](const char *, const char *) {
+     [](Optiuni &, const char *, const char *) {
        cere_ajutor = true;
        return true;
      }},
     {"version", 'V', 0,
-     [](const char *, const char *) {
+     [](Optiuni &, const char *, const char *) {
        cere_versiune = true;
        return true;
      }},
     {"calculator", 'c', 1,
-     [](const char *val, const char *arg) {
+     [](Optiuni &o, const char *val, const char *arg) {
        arg_calculator = arg;
        if (val == nullptr) {
-         calculator = 2;
+         o.calculator = 2;
          return true;
        }
-       calculator = std::strcmp(val, "1") == 0 ? 1 : std::strcmp(val, "2") == 0 ? 2 : 0;
-       return calculator != 0;
+       o.calculator = std::strcmp(val, "1") == 0 ? 1 : std::strcmp(val, "2") == 0 ? 2 : 0;
+       return o.calculator != 0;
      }},
     {"nivel", 0, 2,
-     [](const char *val, const char *arg) {
+     [](Optiuni &o, const char *val, const char *arg) {
        arg_nivel = arg;
-       nivel = std::strcmp(val, "usor") == 0    ? 0
-               : std::strcmp(val, "mediu") == 0 ? 1
-               : std::strcmp(val, "greu") == 0  ? 2
-                                                : -1;
-       return nivel >= 0;
+       o.nivel = std::strcmp(val, "usor") == 0    ? 0
+                 : std::strcmp(val, "mediu") == 0 ? 1
+                 : std::strcmp(val, "greu") == 0  ? 2
+                                                  : -1;
+       return o.nivel >= 0;
      }},
     {"gazda", 'g', 1,
-     [](const char *val, const char *arg) {
+     [](Optiuni &o, const char *val, const char *arg) {
        arg_gazda = arg;
-       la_distanta = 2;
-       return val == nullptr || adresa(val, true);
+       o.la_distanta = 2;
+       return val == nullptr || adresa_optiune(val, true, o);
      }},
     {"conectare", 0, 2,
-     [](const char *val, const char *arg) {
+     [](Optiuni &o, const char *val, const char *arg) {
        arg_conectare = arg;
-       la_distanta = 1;
-       return adresa(val, false);
+       o.la_distanta = 1;
+       return adresa_optiune(val, false, o);
      }},
     {"samanta", 0, 2,
-     [](const char *val, const char *) {
-       unsigned long long s = 0;
-       if (!numar(val, s)) {
-         return false;
-       }
-       SAMANTA(s);
-       return true;
+     [](Optiuni &o, const char *val, const char *) {
+       o.cu_samanta = numar_optiune(val, o.samanta);
+       return o.cu_samanta;
      }},
 };
 
@@ -217,38 +142,38 @@ const Optiune optiuni[] = {
  * A long option, "--name" or "--name=value" (or "--name value" when the
  * value is required, taking the next argument); 0 when it is right, else 2.
  */
-int lunga(int argc, char **argv, int &i) {
+int lunga(int argc, char **argv, int &i, Optiuni &cerute) {
   const char *arg = argv[i];
   const char *egal = std::strchr(arg, '=');
   const std::string nume(arg + 2, egal != nullptr ? egal : arg + std::strlen(arg));
-  for (const Optiune &o : optiuni) {
-    if (nume != o.lung) {
+  for (const Optiune &opt : optiuni) {
+    if (nume != opt.lung) {
       continue;
     }
     const char *val = egal != nullptr ? egal + 1 : nullptr;
-    if (o.valoare == 0 && val != nullptr) {
+    if (opt.valoare == 0 && val != nullptr) {
       return eroare("optiunea nu primeste valoare", arg);
     }
     std::string cu_valoare = arg;
-    if (o.valoare == 2 && val == nullptr) {
+    if (opt.valoare == 2 && val == nullptr) {
       if (i + 1 >= argc) {
         return eroare("optiunea cere o valoare", arg);
       }
       val = argv[++i];
       cu_valoare += std::string(" ") + val;
     }
-    return o.aplica(val, arg) ? 0 : eroare("valoare gresita", cu_valoare);
+    return opt.aplica(cerute, val, arg) ? 0 : eroare("valoare gresita", cu_valoare);
   }
   return eroare("optiune necunoscuta", arg);
 }
 
 /* Short options, alone or together; 0 when they are right, else 2. */
-int scurte(const char *arg) {
+int scurte(const char *arg, Optiuni &o) {
   for (const char *p = arg + 1; *p != '\0'; p++) {
     const Optiune *gasit = nullptr;
-    for (const Optiune &o : optiuni) {
-      if (o.scurt != 0 && o.scurt == *p) {
-        gasit = &o;
+    for (const Optiune &opt : optiuni) {
+      if (opt.scurt != 0 && opt.scurt == *p) {
+        gasit = &opt;
       }
     }
     const std::string optiune = {'-', *p};
@@ -257,9 +182,9 @@ int scurte(const char *arg) {
     }
     if (gasit->valoare != 0 && p[1] != '\0') {
       // The rest of the argument is the value.
-      return gasit->aplica(p + 1, arg) ? 0 : eroare("valoare gresita", arg);
+      return gasit->aplica(o, p + 1, arg) ? 0 : eroare("valoare gresita", arg);
     }
-    if (!gasit->aplica(nullptr, arg)) {
+    if (!gasit->aplica(o, nullptr, arg)) {
       return eroare("valoare gresita", optiune);
     }
   }
@@ -268,7 +193,8 @@ int scurte(const char *arg) {
 
 } // namespace
 
-int OPTIUNI(int argc, char **argv) {
+int OPTIUNI(int argc, char **argv, Optiuni &o) {
+  o = Optiuni();
   cere_ajutor = false;
   cere_versiune = false;
   arg_nivel = nullptr;
@@ -282,9 +208,9 @@ int OPTIUNI(int argc, char **argv) {
     if (in_optiuni && std::strcmp(arg, "--") == 0) {
       in_optiuni = false;
     } else if (in_optiuni && std::strncmp(arg, "--", 2) == 0) {
-      stare = lunga(argc, argv, i);
+      stare = lunga(argc, argv, i, o);
     } else if (in_optiuni && arg[0] == '-' && arg[1] != '\0') {
-      stare = scurte(arg);
+      stare = scurte(arg, o);
     } else {
       stare = eroare("argument neasteptat", arg);
     }
@@ -292,7 +218,7 @@ int OPTIUNI(int argc, char **argv) {
       return stare;
     }
   }
-  if (arg_nivel != nullptr && calculator == 0) {
+  if (arg_nivel != nullptr && o.calculator == 0) {
     return eroare("optiune folosita fara --calculator", arg_nivel);
   }
   // Hosting, joining and the computer: one of them at most.

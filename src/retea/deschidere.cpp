@@ -137,12 +137,12 @@ bool primire() {
  * own time to greet; the first that greets properly is player 2, and the
  * others are closed with the listener.
  */
-bool gazduire() {
+bool gazduire(const char *adresa, const char *port) {
   char unde[300];
-  std::snprintf(unde, sizeof unde, "%s port %s",
-                adresa_retea[0] != '\0' ? adresa_retea : "toate adresele", port_retea);
+  std::snprintf(unde, sizeof unde, "%s port %s", adresa[0] != '\0' ? adresa : "toate adresele",
+                port);
   char text[400];
-  if (!retea_ascultare()) {
+  if (!retea_ascultare(adresa, port)) {
     std::snprintf(text, sizeof text, "nu pot astepta jucatori pe %s", unde);
     mesaj(text);
     return false;
@@ -184,13 +184,13 @@ bool gazduire() {
   }
 }
 
-bool alaturare() {
+bool alaturare(const char *adresa, const char *port) {
   char text[400];
-  std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa_retea, port_retea);
+  std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa, port);
   mesaj(text);
-  const Legatura l = retea_conectare();
+  const Legatura l = retea_conectare(adresa, port);
   if (l < 0) {
-    std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s", adresa_retea, port_retea);
+    std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s", adresa, port);
     mesaj(text);
     return false;
   }
@@ -204,18 +204,18 @@ bool alaturare() {
     std::snprintf(text, sizeof text,
                   s == INCHIS ? "%s port %s a inchis conexiunea"
                               : "%s port %s nu raspunde ca un joc xsio",
-                  adresa_retea, port_retea);
+                  adresa, port);
     mesaj(text);
     return false;
   }
   retea_folosire(l);
-  std::snprintf(text, sizeof text, "conectat la %s port %s", adresa_retea, port_retea);
+  std::snprintf(text, sizeof text, "conectat la %s port %s", adresa, port);
   mesaj(text);
   return true;
 }
 
 } // namespace
 
-bool RETEA_DESCHIDERE() {
-  return la_distanta == 2 ? gazduire() : alaturare();
+bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port) {
+  return gazda ? gazduire(adresa, port) : alaturare(adresa, port);
 }

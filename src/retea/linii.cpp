@@ -2,12 +2,7 @@
 // of a received line may be shown.
 #include <cstring>
 
-#include "../console/console.h"
 #include "retea.h"
-
-int la_distanta = 0;
-char adresa_retea[256] = "";
-char port_retea[6] = XSIO_PORT_IMPLICIT;
 
 namespace {
 
@@ -36,20 +31,24 @@ bool retea_urmarita() {
   return !inchis && plin < sizeof primit && RETEA_DESCRIPTOR() >= 0;
 }
 
-void RETEA_PRELUARE() {
+Preluare RETEA_PRELUARE() {
   while (retea_urmarita()) {
     const long n = RETEA_CITIRE(primit + plin, sizeof primit - plin);
     if (n == -1) {
-      return;
+      break;
     }
     if (n <= 0) {
       inchis = true;
-      MESAJ(n == 0 ? "xsio: celalalt jucator a iesit din joc"
-                   : "xsio: legatura cu celalalt jucator s-a pierdut");
-      return;
+      return n == 0 ? PRELUARE_INCHISA : PRELUARE_PIERDUTA;
     }
     plin += static_cast<std::size_t>(n);
   }
+  return PRELUARE_DATE;
+}
+
+const char *motiv_sfarsit(Preluare p) {
+  return p == PRELUARE_INCHISA ? "xsio: celalalt jucator a iesit din joc"
+                               : "xsio: legatura cu celalalt jucator s-a pierdut";
 }
 
 long linie_primita(char *out) {

@@ -9,34 +9,23 @@
 
 #include <cstddef>
 
-// ---- What the command line asks for ---------------------------------------
-
-// The player at the other computer: 2 when this side hosts the game, 1 when
-// it joins one, 0 when both players share this keyboard.
-extern int la_distanta;
-
-// Where to listen (empty: every address) or whom to join, and the port.
-extern char adresa_retea[256];
-extern char port_retea[6];
-
-// The port when none is given is XSIO_PORT_IMPLICIT, set by the build.
-
 // ---- Opening it (common) -------------------------------------------------------
 
-// Opens the connection before the game: hosting, listens and takes the first
-// player who greets as this game does, then stops listening; joining,
-// connects and greets. Says what happens on standard error. False when it
+// Opens the connection before the game: hosting (`gazda`), listens on
+// adresa (empty: every address) and port, takes the first player who greets
+// as this game does, then stops listening; joining, connects to adresa and
+// port and greets. Says what happens on standard error. False when it
 // cannot be opened; the program then ends with status 3.
-bool RETEA_DESCHIDERE();
+bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port);
 
 // ---- The connection (one implementation per platform) ----------------------
 
 // A connection not yet the game's, while its greeting is awaited.
 using Legatura = long long;
 
-// Listens on the address and port asked for, without waiting in accept;
-// false when it cannot.
-bool retea_ascultare();
+// Listens on adresa (empty: every address) and port, without waiting in
+// accept; false when it cannot.
+bool retea_ascultare(const char *adresa, const char *port);
 
 // Takes the next player who has connected (small writes sent at once), with
 // where from in de_la: the connection; -1 when nobody is waiting now, -2
@@ -46,9 +35,9 @@ Legatura retea_acceptare(char *de_la, std::size_t max);
 // Listens no more.
 void retea_fara_ascultare();
 
-// Connects to the address and port asked for (small writes sent at once);
-// -1 when it cannot.
-Legatura retea_conectare();
+// Connects to adresa and port (small writes sent at once); -1 when it
+// cannot.
+Legatura retea_conectare(const char *adresa, const char *port);
 
 // Sends what connection l takes now of n bytes, without waiting: the count
 // (0 when it takes nothing now), -1 once the connection is gone.
@@ -113,10 +102,19 @@ constexpr std::size_t LINIE_RETEA_MAX = 1024;
 // -1 not yet known (a shorter start of it).
 int salut_primit(const char *s, std::size_t n);
 
+// What reading the connection found: more of the other player's lines (or
+// nothing yet), the other side's close, or a failed connection. A close or
+// a failure is found once; the caller tells the player, in the words of
+// motiv_sfarsit.
+enum Preluare { PRELUARE_DATE, PRELUARE_INCHISA, PRELUARE_PIERDUTA };
+
 // Reads what has come on the connection into the receiving buffer, as far
-// as it has room: nothing more is read than the game needs. Tells the
-// player once when the other side has closed or the connection failed.
-void RETEA_PRELUARE();
+// as it has room: nothing more is read than the game needs.
+Preluare RETEA_PRELUARE();
+
+// Why the game at two computers ends, as the player reads it, for a close
+// or a failure found by RETEA_PRELUARE.
+const char *motiv_sfarsit(Preluare p);
 
 // Starts receiving anew: nothing received, the other side not closed.
 void primire_noua();

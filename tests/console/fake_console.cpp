@@ -40,7 +40,9 @@ void MESAJ(const char *text) {
   std::cout << "{mesaj " << text << "}";
 }
 
-void PREGATIRE_RETEA() {}
+std::streambuf *TASTATURA(bool /*cu_retea*/) {
+  return nullptr;
+}
 
 bool ASTEPTARE_RETEA() {
   return true;

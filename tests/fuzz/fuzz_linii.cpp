@@ -41,8 +41,6 @@ long long RETEA_DESCRIPTOR() {
   return 0;
 }
 
-void MESAJ(const char * /*text*/) {}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   for (std::size_t n = 0; n <= size && n <= sizeof SALUT; n++) {
     const int s = salut_primit(reinterpret_cast<const char *>(data), n);

@@ -4,7 +4,6 @@
 // end, signals and stops included. When standard output is not a terminal,
 // or a terminal that understands no escape sequences, only the plain texts
 // are written.
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -12,19 +11,21 @@
 #include <unistd.h>
 
 #include "../console.h"
-#include "terminal.h"
-
-bool terminal = false;
-bool culori = true;
+#include "asteptare.h"
+#include "iesire.h"
+#include "intrare.h"
+#include "mesaj.h"
+#include "moduri.h"
+#include "semnale.h"
+#include "stari.h"
 
 namespace {
 
+// Output is a terminal that understands escape sequences.
+bool terminal = false;
+
 // How long the computer waits before it answers, on a terminal.
 const int pauza_calculator_ms = 500;
-
-// The last message shown in the window: said again on standard error once
-// the terminal is given back, so the player still reads why the game ended.
-char motiv[256] = "";
 
 /*
  * Before main: the terminal conventions are read from the environment.
@@ -43,7 +44,7 @@ Consola deschidere_consola() {
              std::strcmp(term, "dumb") != 0;
   culori = fara_culori == nullptr || *fara_culori == '\0';
   if (terminal) {
-    instalare_filtre();
+    instalare_filtru();
   }
   return terminal ? &terminal : nullptr;
 }
@@ -92,17 +93,16 @@ void STERGERE() {
 
 /*
  * RESTAURARE: pending text is written out, then the terminal given back,
- * for good: a stop taken after this does not paint the window again.
+ * for good: a stop taken after this does not paint the window again, and
+ * one that came while the game was busy is taken here.
  */
 void RESTAURARE() {
   if (terminal) {
     golire(false);
     predat = true;
     scriere_iesire();
-    if (motiv[0] != '\0') {
-      std::cerr << motiv << '\n' << std::flush;
-      motiv[0] = '\0';
-    }
+    mesaj_repetat();
+    preluare_semnale(); // a Ctrl-Z that came meanwhile still stops the program
   } else {
     std::cout.flush();
   }
@@ -136,34 +136,18 @@ void INTRARE_AFISARE(const char *text) {
   ecou_scris("\n");
 }
 
-/*
- * MESAJ: while the window is open, on a line of its own in it (what was
- * being typed shows again below), and again on standard error when the
- * window closes; else on standard error, after what the game wrote.
- */
+/* MESAJ: in the window while it is open, else on standard error. */
 void MESAJ(const char *text) {
-  if (terminal && activ != 0) {
-    std::snprintf(motiv, sizeof motiv, "%s", text);
-    ecou_scris("\n");
-    ecou_scris(text);
-    ecou_scris("\n");
-    reafisare_intrare();
-    golire(true);
-    return;
-  }
-  std::cout.flush();
-  std::cerr << text << '\n' << std::flush;
+  mesaj(text);
 }
 
 /*
- * PREGATIRE_RETEA: input that is not the terminal is read through the
- * console's reader too, which waits on the keyboard and the connection
- * together.
+ * TASTATURA: on a terminal, and with the connection, input is read through
+ * the console's reader, which waits on the keyboard and the connection
+ * together and takes stops meanwhile; else standard input as it is.
  */
-void PREGATIRE_RETEA() {
-  if (!terminal) {
-    std::cin.rdbuf(cititor());
-  }
+std::streambuf *TASTATURA(bool cu_retea) {
+  return terminal || cu_retea ? cititor() : nullptr;
 }
 
 bool ASTEPTARE_RETEA() {

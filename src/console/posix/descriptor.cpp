@@ -7,8 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "terminal.h"
+#include "descriptor.h"
 
+/* The name of the terminal on fd, opened anew; kept only if it is that same terminal. */
 int fara_blocare(int fd, int mod) {
   const char *nume = ttyname(fd);
   const int nou = nume == nullptr ? -1 : open(nume, mod | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

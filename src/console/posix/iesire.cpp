@@ -8,20 +8,24 @@
 // waits for input in the window colours, since it echoes what the player
 // types, Enter included, in the colours current then.
 //
-// It also keeps a record of the window's text since it was last cleared,
-// attributes and the player's echoed entries included, so the window can
-// be shown again after the program was stopped.
+// Everything the game writes is also kept in the record of the window, so
+// the window can be painted again from it.
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <new>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
-#include "linie.h"
+#include "../console.h"
+#include "descriptor.h"
+#include "iesire.h"
+#include "jurnal.h"
+#include "semnale.h"
 #include "sgr.h"
-#include "terminal.h"
+#include "stari.h"
 
 namespace {
 
@@ -64,7 +68,11 @@ bool scriere() {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      asteptare_terminal(fd);
+      const sigset_t in_asteptare = masca_asteptare();
+      struct pollfd p {
+        fd, POLLOUT, 0
+      };
+      ppoll(&p, 1, nullptr, &in_asteptare); // the write that follows tells what is wrong
     } else {
       esuat = true;
     }
@@ -122,81 +130,29 @@ void caracter(char ch) {
   tampon[plin++] = ch;
 }
 
-// ---- The record of the window ------------------------------------------------
-
-// Text since the window was last cleared. An attribute is kept as the byte
-// MARCA followed by its value; every other byte is text.
-const char MARCA = '\x01';
-char jurnal[65536];
-std::size_t lungime = 0;
-int atribut_jurnal = -1; // the attribute of the last text kept
-bool repictare_in_curs = false;
-
-/*
- * Makes room for n more bytes: when the record is full, its older half is
- * dropped, up to a line end, and the attribute in force there is kept.
- */
-void loc(std::size_t n) {
-  if (lungime + n <= sizeof jurnal) {
-    return;
-  }
-  int a = -1;
-  std::size_t i = 0;
-  bool la_capat = false;
-  while (i < lungime && !la_capat) {
-    if (jurnal[i] == MARCA && i + 1 < lungime) {
-      a = static_cast<unsigned char>(jurnal[i + 1]);
-      i += 2;
-    } else {
-      la_capat = i >= sizeof jurnal / 2 && jurnal[i] == '\n';
-      i++;
-    }
-  }
-  std::size_t inceput = 0;
-  if (a >= 0) {
-    jurnal[0] = MARCA;
-    jurnal[1] = static_cast<char>(a);
-    inceput = 2;
-  }
-  std::memmove(jurnal + inceput, jurnal + i, lungime - i);
-  lungime = inceput + (lungime - i);
-  if (lungime + n > sizeof jurnal) {
-    lungime = 0; // one piece larger than the record: only the newest text stays
-    atribut_jurnal = -1;
-  }
-}
-
-void pastrare(int a, const char *s, std::size_t n) {
-  if (repictare_in_curs) {
-    return;
-  }
-  if (n > sizeof jurnal / 4) {
-    s += n - sizeof jurnal / 4;
-    n = sizeof jurnal / 4;
-  }
-  loc(n + 2);
-  if (a >= 0 && a != atribut_jurnal) {
-    jurnal[lungime++] = MARCA;
-    jurnal[lungime++] = static_cast<char>(a);
-    atribut_jurnal = a;
-  }
-  std::memcpy(jurnal + lungime, s, n);
-  lungime += n;
-}
-
 /* Shows the record again, through the filter as when it was first written. */
 void redare_jurnal() {
+  const char *j = jurnal_text();
+  const std::size_t n = jurnal_lungime();
   const int inainte = dorit;
-  repictare_in_curs = true;
-  for (std::size_t i = 0; i < lungime; i++) {
-    if (jurnal[i] == MARCA && i + 1 < lungime) {
-      dorit = static_cast<unsigned char>(jurnal[++i]);
+  for (std::size_t i = 0; i < n; i++) {
+    if (j[i] == JURNAL_ATRIBUT && i + 1 < n) {
+      dorit = static_cast<unsigned char>(j[++i]);
     } else {
-      caracter(jurnal[i]);
+      caracter(j[i]);
     }
   }
-  repictare_in_curs = false;
   dorit = inainte;
+}
+
+/* The window blank in its colours, on the alternate screen entered anew when asked. */
+void pictare(bool ecran_nou) {
+  if (ecran_nou) {
+    comanda("\x1b[?1049h");
+    atribut_aratat = -1;
+  }
+  schimbare(FEREASTRA);
+  comanda("\x1b[2J\x1b[H");
 }
 
 // ---- The stream ------------------------------------------------------------------
@@ -208,21 +164,19 @@ struct Filtru : std::streambuf {
       return traits_type::not_eof(ch);
     }
     const char c = traits_type::to_char_type(ch);
-    pastrare(dorit, &c, 1);
+    jurnal_pastrare(dorit, &c, 1);
     caracter(c);
     return esuat ? traits_type::eof() : ch;
   }
   std::streamsize xsputn(const char *s, std::streamsize n) override {
-    pastrare(dorit, s, static_cast<std::size_t>(n));
+    jurnal_pastrare(dorit, s, static_cast<std::size_t>(n));
     for (std::streamsize i = 0; i < n; i++) {
       caracter(s[i]);
     }
     return esuat ? 0 : n;
   }
   int sync() override {
-    const bool scris = golire(true);
-    preluare_semnale();
-    return scris ? 0 : -1;
+    return golire(true) ? 0 : -1;
   }
 };
 
@@ -233,10 +187,9 @@ struct Filtru : std::streambuf {
  * streams flush through it until the very end of the program, after every
  * static object is gone.
  */
-void instalare_filtre() {
+void instalare_filtru() {
   alignas(Filtru) static unsigned char loc_filtru[sizeof(Filtru)];
   std::cout.rdbuf(new (loc_filtru) Filtru);
-  std::cin.rdbuf(cititor());
 }
 
 void atribut_dorit(unsigned char a) {
@@ -244,18 +197,18 @@ void atribut_dorit(unsigned char a) {
 }
 
 void fereastra_noua(bool ecran_nou) {
-  if (ecran_nou) {
-    comanda("\x1b[?1049h");
-    atribut_aratat = -1;
-  }
-  schimbare(FEREASTRA);
-  comanda("\x1b[2J\x1b[H");
-  lungime = 0;
-  atribut_jurnal = -1;
+  pictare(ecran_nou);
+  jurnal_nou();
+}
+
+/* What was pending is in the record: it is shown again with the rest. */
+void repictare(bool ecran_nou) {
+  plin = 0;
+  pictare(ecran_nou);
+  redare_jurnal();
 }
 
 bool golire(bool inainte_de_citire) {
-  revenire();
   if (inainte_de_citire && atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
@@ -264,7 +217,7 @@ bool golire(bool inainte_de_citire) {
 
 /* The text is already as it shows: control characters made harmless. */
 void ecou(const char *s, std::size_t n) {
-  pastrare(FEREASTRA, s, n);
+  jurnal_pastrare(FEREASTRA, s, n);
 }
 
 void aratare(const char *s, std::size_t n) {
@@ -278,30 +231,4 @@ void ecou_scris(const char *s) {
   const std::size_t n = std::strlen(s);
   aratare(s, n);
   ecou(s, n);
-}
-
-bool predat = false;
-
-void revenire() {
-  if (predat) {
-    return; // the terminal is the user's again, for good
-  }
-  const bool dupa_oprire = continuat != 0;
-  if (dupa_oprire ? in_fundal() : redimensionat == 0) {
-    return; // nothing to do, or in the background: later, in the foreground
-  }
-  continuat = 0;
-  redimensionat = 0;
-  plin = 0; // what was pending is in the record, shown again below
-  if (dupa_oprire) {
-    activ = 1;
-    moduri_joc();
-  }
-  std::size_t pastrat = lungime;
-  const int atribut_pastrat = atribut_jurnal;
-  fereastra_noua(dupa_oprire);
-  lungime = pastrat;
-  atribut_jurnal = atribut_pastrat;
-  redare_jurnal();
-  reafisare_intrare();
 }

@@ -11,8 +11,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "asteptare.h"
+#include "descriptor.h"
+#include "iesire.h"
+#include "intrare.h"
 #include "linie.h"
-#include "terminal.h"
+#include "moduri.h"
 
 namespace {
 
@@ -21,8 +25,8 @@ char brut[4096];
 std::size_t brut_inceput = 0;
 std::size_t brut_sfarsit = 0;
 
-// Set while the game waits for a line: what is typed of it is on the screen.
-bool in_citire = false;
+// Where the typed line shows.
+const Afisaj fereastra = {aratare, ecou};
 
 /*
  * Where typed bytes are read: the terminal opened again so that a read
@@ -32,7 +36,7 @@ bool in_citire = false;
 int descriptor() {
   static int fd = -2;
   if (fd == -2) {
-    fd = linie_proprie ? fara_blocare(STDIN_FILENO, O_RDONLY) : -1;
+    fd = moduri_pastrate() ? fara_blocare(STDIN_FILENO, O_RDONLY) : -1;
     if (fd < 0) {
       fd = STDIN_FILENO;
     }
@@ -61,7 +65,8 @@ struct Cititor : std::streambuf {
     if (gptr() < egptr()) {
       return traits_type::to_int_type(*gptr());
     }
-    if (!linie_proprie) {
+    preluare_semnale();
+    if (!moduri_pastrate()) {
       // Not the terminal: the bytes as they come.
       if (brut_inceput == brut_sfarsit && !citire_bruta()) {
         return traits_type::eof();
@@ -70,24 +75,21 @@ struct Cititor : std::streambuf {
       brut_inceput = brut_sfarsit;
       return traits_type::to_int_type(*gptr());
     }
-    linie_noua();
-    in_citire = true;
+    linie_noua(taste_gasite());
     for (;;) {
       while (brut_inceput < brut_sfarsit) {
-        const Tasta t = tasta(static_cast<unsigned char>(brut[brut_inceput++]));
+        const Tasta t = tasta(static_cast<unsigned char>(brut[brut_inceput++]), fereastra);
         if (t == TASTA_SFARSIT) {
-          in_citire = false;
           return traits_type::eof();
         }
         if (t == TASTA_LINIE_GATA) {
-          in_citire = false;
           char *l = const_cast<char *>(linie_text());
           setg(l, l, l + linie_lungime());
           return traits_type::to_int_type(*gptr());
         }
       }
       if (!citire_bruta()) {
-        in_citire = false;
+        linie_parasita();
         return traits_type::eof();
       }
     }
@@ -100,10 +102,4 @@ struct Cititor : std::streambuf {
 std::streambuf *cititor() {
   alignas(Cititor) static unsigned char loc[sizeof(Cititor)];
   return new (loc) Cititor;
-}
-
-void reafisare_intrare() {
-  if (in_citire) {
-    linie_reafisare();
-  }
 }

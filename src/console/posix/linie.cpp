@@ -1,23 +1,18 @@
 // Editing the typed line: erase a character, a word or the whole line, and
-// show every character so that none can act on the terminal. Control
-// characters show as ^X, bytes that form no UTF-8 character as ?, and a
-// UTF-8 character as itself once all its bytes are in, in as many cells as
-// the C library says; one that takes no cell of its own shows as ?. A
-// character is erased as it shows.
+// show every character as it is shown safely (caractere.h), once all its
+// bytes are in. A character is erased as it shows.
 #include "linie.h"
 
-#include <cstring>
-#include <cwchar>
-
-#include <locale.h>
-
-unsigned char tasta_stergere = 0x7f;
-unsigned char tasta_linie = 0x15;
-unsigned char tasta_cuvant = 0x17;
-unsigned char tasta_sfarsit = 0x04;
-bool tastare_vizibila = true;
+#include "caractere.h"
 
 namespace {
+
+// The keys the line is edited with, and where it shows.
+Taste taste;
+const Afisaj *afisaj = nullptr;
+
+// Set while the line is being read: what is typed of it is on the screen.
+bool in_curs = false;
 
 // The line, one byte more for its line end.
 char text[LINIE_MAX + 1];
@@ -25,99 +20,6 @@ std::size_t lungime = 0;
 // How much of it is shown: a UTF-8 character whose bytes are not all in
 // waits at the end.
 std::size_t lungime_aratata = 0;
-
-/*
- * The character at p, of at most n bytes: its length, with its code point
- * in cod (-1 for a byte that starts no character, which counts alone).
- * 0 when p holds the start of a character whose other bytes are not in.
- */
-std::size_t caracter(const unsigned char *p, std::size_t n, long &cod) {
-  const unsigned char b = p[0];
-  cod = -1;
-  if (b < 0x80) {
-    cod = b;
-    return 1;
-  }
-  std::size_t len = 0;
-  long c = 0;
-  long minim = 0;
-  if (b >= 0xC2 && b <= 0xDF) {
-    len = 2, c = b & 0x1F, minim = 0x80;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    len = 3, c = b & 0x0F, minim = 0x800;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    len = 4, c = b & 0x07, minim = 0x10000;
-  } else {
-    return 1;
-  }
-  for (std::size_t i = 1; i < len; i++) {
-    if (i >= n) {
-      return 0;
-    }
-    if ((p[i] & 0xC0) != 0x80) {
-      return 1;
-    }
-    c = c << 6 | (p[i] & 0x3F);
-  }
-  if (c < minim || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-    return 1;
-  }
-  cod = c;
-  return len;
-}
-
-/*
- * The cells a character takes on the screen, from the C library's tables
- * for a UTF-8 character type: 2 (wide), 1, 0 (it joins the one before:
- * combining marks, joiners), or -1 (no printable character). Without such
- * a character type every character outside ASCII counts as none.
- */
-int latime(long cod) {
-  static const locale_t utf8 = [] {
-    const char *const nume[] = {"C.UTF-8", "C.utf8", "en_US.UTF-8"};
-    locale_t l = nullptr;
-    for (std::size_t i = 0; l == nullptr && i < sizeof nume / sizeof *nume; i++) {
-      l = newlocale(LC_CTYPE_MASK, nume[i], nullptr);
-    }
-    return l;
-  }();
-  if (utf8 == nullptr) {
-    return -1;
-  }
-  const locale_t inainte = uselocale(utf8);
-  const int w = wcwidth(static_cast<wchar_t>(cod));
-  uselocale(inainte);
-  return w;
-}
-
-/*
- * How the character at p (len bytes, code point cod) shows: its bytes go
- * to out (at most 4), and the cells it takes are returned.
- */
-int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n) {
-  if (cod == '\t') {
-    out[0] = ' ';
-    n = 1;
-    return 1;
-  }
-  if (cod >= 0 && (cod < 0x20 || cod == 0x7f)) {
-    out[0] = '^';
-    out[1] = static_cast<char>(cod ^ 0x40);
-    n = 2;
-    return 2;
-  }
-  const int w = cod < 0 ? -1 : latime(cod);
-  if (w <= 0) {
-    // A byte of no character, a character that takes no cell of its own
-    // or steers the text around it, one not printable: one ? each.
-    out[0] = '?';
-    n = 1;
-    return 1;
-  }
-  std::memcpy(out, p, len);
-  n = len;
-  return w;
-}
 
 /* Shows (or, with `pastrat`, keeps in the record) the characters from de_la to pana_la. */
 void aratare_bucata(std::size_t de_la, std::size_t pana_la, bool pastrat) {
@@ -131,7 +33,7 @@ void aratare_bucata(std::size_t de_la, std::size_t pana_la, bool pastrat) {
       len = 1; // an unfinished character at the end of a finished line
     }
     if (plin + 4 > sizeof buf) {
-      pastrat ? ecou(buf, plin) : aratare(buf, plin);
+      (pastrat ? afisaj->pastrare : afisaj->aratare)(buf, plin);
       plin = 0;
     }
     std::size_t n = 0;
@@ -140,7 +42,7 @@ void aratare_bucata(std::size_t de_la, std::size_t pana_la, bool pastrat) {
     i += len;
   }
   if (plin > 0) {
-    pastrat ? ecou(buf, plin) : aratare(buf, plin);
+    (pastrat ? afisaj->pastrare : afisaj->aratare)(buf, plin);
   }
 }
 
@@ -156,7 +58,7 @@ void aratare_complete() {
     }
     pana_la += len;
   }
-  if (tastare_vizibila && pana_la > lungime_aratata) {
+  if (taste.vizibile && pana_la > lungime_aratata) {
     aratare_bucata(lungime_aratata, pana_la, false);
   }
   lungime_aratata = pana_la;
@@ -164,7 +66,7 @@ void aratare_complete() {
 
 /* Erases `celule` cells before the cursor. */
 void stergere_celule(int celule) {
-  if (!tastare_vizibila) {
+  if (!taste.vizibile) {
     return;
   }
   char buf[192];
@@ -175,7 +77,7 @@ void stergere_celule(int celule) {
       buf[n++] = ' ';
       buf[n++] = '\b';
     }
-    aratare(buf, n);
+    afisaj->aratare(buf, n);
   }
 }
 
@@ -224,46 +126,50 @@ bool alb(char ch) {
 
 /* The line is complete: what is shown of it goes into the record. */
 void linie_gata() {
-  if (lungime_aratata < lungime && tastare_vizibila) {
+  if (lungime_aratata < lungime && taste.vizibile) {
     aratare_bucata(lungime_aratata, lungime, false);
   }
   lungime_aratata = lungime;
-  if (tastare_vizibila) {
+  if (taste.vizibile) {
     aratare_bucata(0, lungime, true);
   }
 }
 
 } // namespace
 
-void linie_noua() {
+void linie_noua(const Taste &t) {
+  taste = t;
   lungime = 0;
   lungime_aratata = 0;
+  in_curs = true;
 }
 
-Tasta tasta(unsigned char b) {
+Tasta tasta(unsigned char b, const Afisaj &a) {
+  afisaj = &a;
   if (b == '\n' || b == '\r') {
     linie_gata();
     text[lungime++] = '\n';
-    if (tastare_vizibila) {
-      aratare("\n", 1);
-      ecou("\n", 1);
+    if (taste.vizibile) {
+      a.aratare("\n", 1);
+      a.pastrare("\n", 1);
     }
+    in_curs = false;
     return TASTA_LINIE_GATA;
   }
-  if (tasta_sfarsit != 0 && b == tasta_sfarsit) {
-    if (lungime == 0) {
-      return TASTA_SFARSIT;
+  if (taste.sfarsit != 0 && b == taste.sfarsit) {
+    if (lungime > 0) {
+      linie_gata();
     }
-    linie_gata();
-    return TASTA_LINIE_GATA;
+    in_curs = false;
+    return lungime == 0 ? TASTA_SFARSIT : TASTA_LINIE_GATA;
   }
-  if (b == 0x7f || b == '\b' || (tasta_stergere != 0 && b == tasta_stergere)) {
+  if (b == 0x7f || b == '\b' || (taste.stergere != 0 && b == taste.stergere)) {
     stergere_caracter();
-  } else if (tasta_linie != 0 && b == tasta_linie) {
+  } else if (taste.linie != 0 && b == taste.linie) {
     while (lungime > 0) {
       stergere_caracter();
     }
-  } else if (tasta_cuvant != 0 && b == tasta_cuvant) {
+  } else if (taste.cuvant != 0 && b == taste.cuvant) {
     while (lungime > 0 && alb(text[lungime - 1])) {
       stergere_caracter();
     }
@@ -285,8 +191,13 @@ std::size_t linie_lungime() {
   return lungime;
 }
 
-void linie_reafisare() {
-  if (tastare_vizibila && lungime_aratata > 0) {
+void linie_parasita() {
+  in_curs = false;
+}
+
+void linie_reafisare(const Afisaj &a) {
+  afisaj = &a;
+  if (in_curs && taste.vizibile && lungime_aratata > 0) {
     aratare_bucata(0, lungime_aratata, false);
   }
 }

@@ -1,13 +1,12 @@
 // The terminal's modes: while the game's window is open, the console edits
 // the typed line itself, so the terminal neither echoes nor edits; the
 // modes the user had are set again at every end and while stopped.
+#include "moduri.h"
+
 #include <csignal>
 
 #include <termios.h>
 #include <unistd.h>
-
-#include "linie.h"
-#include "terminal.h"
 
 namespace {
 
@@ -21,13 +20,9 @@ unsigned char cheie(cc_t c) {
 
 } // namespace
 
-bool linie_proprie = false;
-
 /*
- * When standard input is the terminal: its modes are kept as found, and
- * the game's made from them (no echo, no line editing, each key read as it
- * comes; the signal keys act as before). The editing keys are the
- * terminal's own, and typed text shows only if the terminal showed it.
+ * The game's modes: no echo, no line editing, each key read as it comes;
+ * the signal keys act as before.
  */
 void pastrare_moduri() {
   if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &gasite) != 0) {
@@ -37,13 +32,22 @@ void pastrare_moduri() {
   de_joc.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
   de_joc.c_cc[VMIN] = 1;
   de_joc.c_cc[VTIME] = 0;
-  tasta_stergere = cheie(gasite.c_cc[VERASE]);
-  tasta_linie = cheie(gasite.c_cc[VKILL]);
-  tasta_cuvant = cheie(gasite.c_cc[VWERASE]);
-  tasta_sfarsit = cheie(gasite.c_cc[VEOF]);
-  tastare_vizibila = (gasite.c_lflag & ECHO) != 0;
-  linie_proprie = true;
   pastrate = 1;
+}
+
+bool moduri_pastrate() {
+  return pastrate != 0;
+}
+
+/* The terminal's own editing keys; typed text shows only if it showed it. */
+Taste taste_gasite() {
+  Taste t;
+  t.stergere = cheie(gasite.c_cc[VERASE]);
+  t.linie = cheie(gasite.c_cc[VKILL]);
+  t.cuvant = cheie(gasite.c_cc[VWERASE]);
+  t.sfarsit = cheie(gasite.c_cc[VEOF]);
+  t.vizibile = (gasite.c_lflag & ECHO) != 0;
+  return t;
 }
 
 void moduri_joc() {

@@ -1,22 +1,18 @@
 // Signals on a terminal: the terminal is given back on every signal that
-// ends the program and on a stop, and the window painted again when the
-// program goes on. Handlers only write prepared bytes, set flags and
-// raise signals; the painting happens in the program itself.
+// ends the program and on a stop, and flags tell the program to paint the
+// window again when it goes on. Handlers only write prepared bytes, set
+// flags and raise signals; the painting happens in the program's wait.
+// Also the job's place at the terminal: in front, or in the background.
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include "../../retea/retea.h"
-#include "terminal.h"
-
-volatile std::sig_atomic_t activ = 0;
-volatile std::sig_atomic_t continuat = 0;
-volatile std::sig_atomic_t redimensionat = 0;
-int iesire_terminal = -1;
+#include "moduri.h"
+#include "semnale.h"
+#include "stari.h"
 
 namespace {
 
@@ -83,13 +79,9 @@ bool ignorat(int sig) {
   return sigaction(sig, nullptr, &vechi) == 0 && vechi.sa_handler == SIG_IGN;
 }
 
-long long acum_ms() {
-  struct timespec t {};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
+} // namespace
 
-/* The signal mask of a wait: the stop, the continue and the resize let in. */
+/* The current mask with the stop, the continue and the resize let in. */
 sigset_t masca_asteptare() {
   sigset_t m;
   sigprocmask(SIG_SETMASK, nullptr, &m);
@@ -98,76 +90,6 @@ sigset_t masca_asteptare() {
   sigdelset(&m, SIGWINCH);
   return m;
 }
-
-/*
- * The one wait: until standard input can be read (with `intrare`), or ms
- * milliseconds have passed (-1: no limit), or, with `retea`, something
- * comes on the connection, or, with `trimitere`, the connection takes more
- * to send.
- */
-bool asteptare(bool intrare, int ms, bool retea = false, bool trimitere = false) {
-  const long long pana_la = acum_ms() + ms;
-  const sigset_t in_asteptare = masca_asteptare();
-  for (;;) {
-    if (!golire(intrare || retea || trimitere)) {
-      return false;
-    }
-    struct pollfd p[3] = {{STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLOUT, 0}};
-    nfds_t n = 0;
-    if (intrare) {
-      n = 1;
-    }
-    const bool cu_retea = retea_urmarita();
-    if (cu_retea) {
-      p[n++] = {static_cast<int>(RETEA_DESCRIPTOR()), POLLIN, 0};
-    }
-    if (retea && !cu_retea) {
-      return true; // closed, or full: the reader takes what there is
-    }
-    nfds_t de_trimis = n;
-    if (trimitere) {
-      if (RETEA_DESCRIPTOR_TRIMITERE() < 0) {
-        return true; // the send that follows tells what is wrong
-      }
-      p[n++] = {static_cast<int>(RETEA_DESCRIPTOR_TRIMITERE()), POLLOUT, 0};
-    }
-    struct timespec t {};
-    struct timespec *limita = nullptr;
-    if (ms >= 0) {
-      long long ramas = pana_la - acum_ms();
-      if (ramas < 0) {
-        ramas = 0; // one look still, so a pending stop is taken
-      }
-      t.tv_sec = static_cast<time_t>(ramas / 1000);
-      t.tv_nsec = static_cast<long>(ramas % 1000) * 1000000;
-      limita = &t;
-    }
-    const int gata = ppoll(n > 0 ? p : nullptr, n, limita, &in_asteptare);
-    if (gata > 0) {
-      if (cu_retea && p[de_trimis - 1].revents != 0) {
-        RETEA_PRELUARE();
-        if (retea) {
-          return true;
-        }
-      }
-      if (trimitere && p[de_trimis].revents != 0) {
-        return true;
-      }
-      if (intrare && p[0].revents != 0) {
-        return true;
-      }
-      continue;
-    }
-    if (gata == 0) {
-      return false;
-    }
-    if (errno != EINTR) {
-      return intrare || retea || trimitere; // the call that follows tells what is wrong
-    }
-  }
-}
-
-} // namespace
 
 /*
  * The flag is cleared only after the write and the modes: a signal that
@@ -220,38 +142,6 @@ void prindere_semnale() {
   sigaddset(&oprire_si_continuare, SIGWINCH);
   instalare(SIGWINCH, la_redimensionare, 0);
   sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
-}
-
-void asteptare_terminal(int fd) {
-  const sigset_t in_asteptare = masca_asteptare();
-  struct pollfd p {
-    fd, POLLOUT, 0
-  };
-  ppoll(&p, 1, nullptr, &in_asteptare); // the write that follows tells what is wrong
-}
-
-bool asteptare_tasta() {
-  return asteptare(true, -1);
-}
-
-void asteptare_pauza(int ms) {
-  asteptare(false, ms);
-}
-
-bool asteptare_date_retea() {
-  return asteptare(false, -1, true);
-}
-
-bool asteptare_loc_trimitere() {
-  return asteptare(false, -1, false, true);
-}
-
-void preluare_semnale() {
-  sigset_t in_asteptare;
-  if (sigpending(&in_asteptare) == 0 &&
-      (sigismember(&in_asteptare, SIGTSTP) == 1 || sigismember(&in_asteptare, SIGCONT) == 1)) {
-    asteptare_pauza(0);
-  }
 }
 
 /*

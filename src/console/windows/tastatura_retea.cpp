@@ -9,11 +9,23 @@
 #include "../../retea/retea.h"
 #include "../console.h"
 
+namespace {
+
+/* Takes what came on the connection; a close or a failure is told at once. */
+void preluare() {
+  const Preluare p = RETEA_PRELUARE();
+  if (p != PRELUARE_DATE) {
+    MESAJ(motiv_sfarsit(p));
+  }
+}
+
+} // namespace
+
 /* ASTEPTARE_RETEA: the connection alone, for the other player's entry. */
 bool ASTEPTARE_RETEA() {
   std::cout.flush();
   RETEA_ASTEPTARE(-1);
-  RETEA_PRELUARE();
+  preluare();
   return true;
 }
 
@@ -68,14 +80,14 @@ void asteptare_tastatura() {
         return;
       }
       if (RETEA_ASTEPTARE(pas_asteptare_ms)) {
-        RETEA_PRELUARE();
+        preluare();
       }
     } else if (tip == FILE_TYPE_CHAR) {
       if (tasta_in_consola(in)) {
         return;
       }
       if (RETEA_ASTEPTARE(0)) {
-        RETEA_PRELUARE();
+        preluare();
       } else {
         WaitForSingleObject(in, pas_asteptare_ms);
       }
@@ -112,8 +124,14 @@ CititorRetea cititor_retea;
 
 } // namespace
 
-/* PREGATIRE_RETEA: the keyboard is read through a reader that waits with the connection. */
-void PREGATIRE_RETEA() {
+/*
+ * TASTATURA: with the connection, the keyboard is read through a reader
+ * that waits with it; else as the runtime reads it.
+ */
+std::streambuf *TASTATURA(bool cu_retea) {
+  if (!cu_retea) {
+    return nullptr;
+  }
   cititor_retea.tastatura = std::cin.rdbuf();
-  std::cin.rdbuf(&cititor_retea);
+  return &cititor_retea;
 }

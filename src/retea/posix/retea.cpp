@@ -27,14 +27,13 @@ void fara_intarziere(int s) {
 
 } // namespace
 
-bool retea_ascultare() {
+bool retea_ascultare(const char *adresa, const char *port) {
   struct addrinfo cerut {};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   cerut.ai_flags = AI_PASSIVE;
   struct addrinfo *lista = nullptr;
-  if (getaddrinfo(adresa_retea[0] != '\0' ? adresa_retea : nullptr, port_retea, &cerut, &lista) !=
-      0) {
+  if (getaddrinfo(adresa[0] != '\0' ? adresa : nullptr, port, &cerut, &lista) != 0) {
     return false;
   }
   // Every address: IPv6 first, taking IPv4 too where the system allows.
@@ -51,7 +50,7 @@ bool retea_ascultare() {
       const int da = 1;
       const int nu = 0;
       setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &da, sizeof da);
-      if (a->ai_family == AF_INET6 && adresa_retea[0] == '\0') {
+      if (a->ai_family == AF_INET6 && adresa[0] == '\0') {
         setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, &nu, sizeof nu);
       }
       if (bind(s, a->ai_addr, a->ai_addrlen) != 0 || listen(s, 4) != 0) {
@@ -118,12 +117,12 @@ void retea_fara_ascultare() {
   }
 }
 
-Legatura retea_conectare() {
+Legatura retea_conectare(const char *adresa, const char *port) {
   struct addrinfo cerut {};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   struct addrinfo *lista = nullptr;
-  if (getaddrinfo(adresa_retea, port_retea, &cerut, &lista) != 0) {
+  if (getaddrinfo(adresa, port, &cerut, &lista) != 0) {
     return -1;
   }
   int s = -1;

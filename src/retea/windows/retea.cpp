@@ -39,14 +39,14 @@ void fara_intarziere(SOCKET s) {
 
 } // namespace
 
-bool retea_ascultare() {
+bool retea_ascultare(const char *adresa, const char *port) {
   addrinfo cerut{};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   cerut.ai_flags = AI_PASSIVE;
   addrinfo *lista = nullptr;
-  if (!pornire_winsock() || getaddrinfo(adresa_retea[0] != '\0' ? adresa_retea : nullptr,
-                                        port_retea, &cerut, &lista) != 0) {
+  if (!pornire_winsock() ||
+      getaddrinfo(adresa[0] != '\0' ? adresa : nullptr, port, &cerut, &lista) != 0) {
     return false;
   }
   // Every address: IPv6 first, taking IPv4 too where the system allows.
@@ -64,7 +64,7 @@ bool retea_ascultare() {
       const BOOL da = TRUE;
       setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char *>(&da),
                  sizeof da);
-      if (a->ai_family == AF_INET6 && adresa_retea[0] == '\0') {
+      if (a->ai_family == AF_INET6 && adresa[0] == '\0') {
         setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char *>(&nu), sizeof nu);
       }
       u_long fara_asteptare = 1;
@@ -111,12 +111,12 @@ void retea_fara_ascultare() {
   }
 }
 
-Legatura retea_conectare() {
+Legatura retea_conectare(const char *adresa, const char *port) {
   addrinfo cerut{};
   cerut.ai_family = AF_UNSPEC;
   cerut.ai_socktype = SOCK_STREAM;
   addrinfo *lista = nullptr;
-  if (!pornire_winsock() || getaddrinfo(adresa_retea, port_retea, &cerut, &lista) != 0) {
+  if (!pornire_winsock() || getaddrinfo(adresa, port, &cerut, &lista) != 0) {
     return -1;
   }
   SOCKET s = INVALID_SOCKET;

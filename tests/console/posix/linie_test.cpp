@@ -11,6 +11,18 @@ namespace {
 std::string aratat;  // everything shown, in order
 std::string pastrat; // everything kept in the record
 
+void aratare(const char *s, std::size_t n) {
+  aratat.append(s, n);
+}
+
+void ecou(const char *s, std::size_t n) {
+  pastrat.append(s, n);
+}
+
+// The keys the lines are edited with, and where they show.
+Taste chei;
+const Afisaj afisaj = {aratare, ecou};
+
 struct Rezultat {
   Tasta ultima;
   std::string linie;
@@ -20,10 +32,10 @@ struct Rezultat {
 Rezultat tastare(const std::string &taste) {
   aratat.clear();
   pastrat.clear();
-  linie_noua();
+  linie_noua(chei);
   Tasta t = TASTA_IN_LINIE;
   for (char b : taste) {
-    t = tasta(static_cast<unsigned char>(b));
+    t = tasta(static_cast<unsigned char>(b), afisaj);
   }
   return {t, std::string(linie_text(), linie_lungime())};
 }
@@ -52,11 +64,11 @@ std::string de(int n, const std::string &s) {
 class Linie : public ::testing::TestWithParam<Caz> {
 protected:
   void SetUp() override {
-    tasta_stergere = 0x7f;
-    tasta_linie = 0x15;
-    tasta_cuvant = 0x17;
-    tasta_sfarsit = 0x04;
-    tastare_vizibila = true;
+    chei.stergere = 0x7f;
+    chei.linie = 0x15;
+    chei.cuvant = 0x17;
+    chei.sfarsit = 0x04;
+    chei.vizibile = true;
   }
 };
 
@@ -150,52 +162,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Caz> &i) { return std::string(i.param.nume); });
 
 TEST(LinieTaste, TheTerminalsOwnKeysEdit) {
-  tastare_vizibila = true;
-  tasta_stergere = '#';
-  tasta_linie = '@';
-  tasta_cuvant = 0;
-  tasta_sfarsit = 0;
+  chei.vizibile = true;
+  chei.stergere = '#';
+  chei.linie = '@';
+  chei.cuvant = 0;
+  chei.sfarsit = 0;
   EXPECT_EQ(tastare("12#3\n").linie, "13\n");
   EXPECT_EQ(tastare("12@3\n").linie, "3\n");
   EXPECT_EQ(tastare("1 2\x17\n").linie, "1 2\x17\n") << "no word erase";
   EXPECT_EQ(tastare("\x04\n").linie, "\x04\n") << "no end-of-input key";
-  tasta_stergere = 0x7f;
-  tasta_linie = 0x15;
-  tasta_cuvant = 0x17;
-  tasta_sfarsit = 0x04;
+  chei.stergere = 0x7f;
+  chei.linie = 0x15;
+  chei.cuvant = 0x17;
+  chei.sfarsit = 0x04;
 }
 
 TEST(LinieTaste, ALineHoldsAtMost4095Bytes) {
-  tastare_vizibila = true;
+  chei.vizibile = true;
   const Rezultat r = tastare(std::string(5000, '7') + "\x7f\n");
   EXPECT_EQ(r.linie, std::string(LINIE_MAX - 1, '7') + "\n");
   EXPECT_EQ(aratat, std::string(LINIE_MAX, '7') + BS + "\n");
 }
 
 TEST(LinieTaste, WithoutEchoNothingShowsAndTheLineIsTheSame) {
-  tastare_vizibila = false;
+  chei.vizibile = false;
   const Rezultat r = tastare("1\x7f"
                              "5\x1b\n");
   EXPECT_EQ(r.linie, "5\x1b\n");
   EXPECT_EQ(aratat, "");
   EXPECT_EQ(pastrat, "");
-  tastare_vizibila = true;
+  chei.vizibile = true;
 }
 
 TEST(LinieTaste, WhatIsTypedShowsAgainAfterARepaint) {
-  tastare_vizibila = true;
+  chei.vizibile = true;
   tastare("x\x01\xc3\xa9\xc3");
   aratat.clear();
-  linie_reafisare();
+  linie_reafisare(afisaj);
   EXPECT_EQ(aratat, "x^A\xc3\xa9");
 }
 
 } // namespace
-
-void aratare(const char *s, std::size_t n) {
-  aratat.append(s, n);
-}
-
-void ecou(const char *s, std::size_t n) {
-  pastrat.append(s, n);
-}

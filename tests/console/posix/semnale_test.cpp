@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/posix/terminal.h"
+#include "console/posix/semnale.h"
+#include "console/posix/stari.h"
 
 namespace {
 

@@ -1,0 +1,157 @@
+// The program's one wait on a terminal, and what happens in it: the
+// keyboard, the computer's pause and the connection are waited for in one
+// place, where a stop, a continue and a resize are let in; when the
+// program goes on after a stop, or the terminal changed size, the window
+// is painted again here before anything more is shown or read.
+#include "asteptare.h"
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "../../retea/retea.h"
+#include "iesire.h"
+#include "linie.h"
+#include "mesaj.h"
+#include "moduri.h"
+#include "semnale.h"
+#include "stari.h"
+
+namespace {
+
+// Where the typed line shows when it is shown again.
+const Afisaj fereastra = {aratare, ecou};
+
+long long acum_ms() {
+  struct timespec t {};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+/*
+ * When the program goes on after a stop and is in the terminal's
+ * foreground, or when the terminal changed size: paints the window again
+ * and shows again its text since the last clearing, the player's entries
+ * included, and what is typed of the line being read. Never once the
+ * terminal is the user's again, for good.
+ */
+void revenire() {
+  if (predat) {
+    return;
+  }
+  const bool dupa_oprire = continuat != 0;
+  if (dupa_oprire ? in_fundal() : redimensionat == 0) {
+    return; // nothing to do, or in the background: later, in the foreground
+  }
+  continuat = 0;
+  redimensionat = 0;
+  if (dupa_oprire) {
+    activ = 1;
+    moduri_joc();
+  }
+  repictare(dupa_oprire);
+  linie_reafisare(fereastra);
+}
+
+/*
+ * The one wait: until standard input can be read (with `intrare`), or ms
+ * milliseconds have passed (-1: no limit), or, with `retea`, something
+ * comes on the connection, or, with `trimitere`, the connection takes more
+ * to send.
+ */
+bool asteptare(bool intrare, int ms, bool retea = false, bool trimitere = false) {
+  const long long pana_la = acum_ms() + ms;
+  const sigset_t in_asteptare = masca_asteptare();
+  for (;;) {
+    revenire();
+    if (!golire(intrare || retea || trimitere)) {
+      return false;
+    }
+    struct pollfd p[3] = {{STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLOUT, 0}};
+    nfds_t n = 0;
+    if (intrare) {
+      n = 1;
+    }
+    const bool cu_retea = retea_urmarita();
+    if (cu_retea) {
+      p[n++] = {static_cast<int>(RETEA_DESCRIPTOR()), POLLIN, 0};
+    }
+    if (retea && !cu_retea) {
+      return true; // closed, or full: the reader takes what there is
+    }
+    nfds_t de_trimis = n;
+    if (trimitere) {
+      if (RETEA_DESCRIPTOR_TRIMITERE() < 0) {
+        return true; // the send that follows tells what is wrong
+      }
+      p[n++] = {static_cast<int>(RETEA_DESCRIPTOR_TRIMITERE()), POLLOUT, 0};
+    }
+    struct timespec t {};
+    struct timespec *limita = nullptr;
+    if (ms >= 0) {
+      long long ramas = pana_la - acum_ms();
+      if (ramas < 0) {
+        ramas = 0; // one look still, so a pending stop is taken
+      }
+      t.tv_sec = static_cast<time_t>(ramas / 1000);
+      t.tv_nsec = static_cast<long>(ramas % 1000) * 1000000;
+      limita = &t;
+    }
+    const int gata = ppoll(n > 0 ? p : nullptr, n, limita, &in_asteptare);
+    if (gata > 0) {
+      if (cu_retea && p[de_trimis - 1].revents != 0) {
+        const Preluare pr = RETEA_PRELUARE();
+        if (pr != PRELUARE_DATE) {
+          mesaj(motiv_sfarsit(pr));
+        }
+        if (retea) {
+          return true;
+        }
+      }
+      if (trimitere && p[de_trimis].revents != 0) {
+        return true;
+      }
+      if (intrare && p[0].revents != 0) {
+        return true;
+      }
+      continue;
+    }
+    if (gata == 0) {
+      return false;
+    }
+    if (errno != EINTR) {
+      return intrare || retea || trimitere; // the call that follows tells what is wrong
+    }
+  }
+}
+
+} // namespace
+
+bool asteptare_tasta() {
+  return asteptare(true, -1);
+}
+
+void asteptare_pauza(int ms) {
+  asteptare(false, ms);
+}
+
+bool asteptare_date_retea() {
+  return asteptare(false, -1, true);
+}
+
+bool asteptare_loc_trimitere() {
+  return asteptare(false, -1, false, true);
+}
+
+void preluare_semnale() {
+  sigset_t in_asteptare;
+  if (sigpending(&in_asteptare) == 0 &&
+      (sigismember(&in_asteptare, SIGTSTP) == 1 || sigismember(&in_asteptare, SIGCONT) == 1)) {
+    asteptare_pauza(0);
+  } else {
+    revenire();
+  }
+}

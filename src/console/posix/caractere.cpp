@@ -1,0 +1,108 @@
+// The characters of a typed line: UTF-8 read byte by byte, and each one
+// shown so that none can act on the terminal. Control characters show as
+// ^X, bytes that form no UTF-8 character as ?, and a UTF-8 character as
+// itself, in as many cells as the C library says; one that takes no cell
+// of its own shows as ?.
+#include "caractere.h"
+
+#include <cstring>
+#include <cwchar>
+
+#include <locale.h>
+
+namespace {
+
+/*
+ * The cells a character takes on the screen, from the C library's tables
+ * for a UTF-8 character type: 2 (wide), 1, 0 (it joins the one before:
+ * combining marks, joiners), or -1 (no printable character). Without such
+ * a character type every character outside ASCII counts as none.
+ */
+int latime(long cod) {
+  static const locale_t utf8 = [] {
+    const char *const nume[] = {"C.UTF-8", "C.utf8", "en_US.UTF-8"};
+    locale_t l = nullptr;
+    for (std::size_t i = 0; l == nullptr && i < sizeof nume / sizeof *nume; i++) {
+      l = newlocale(LC_CTYPE_MASK, nume[i], nullptr);
+    }
+    return l;
+  }();
+  if (utf8 == nullptr) {
+    return -1;
+  }
+  const locale_t inainte = uselocale(utf8);
+  const int w = wcwidth(static_cast<wchar_t>(cod));
+  uselocale(inainte);
+  return w;
+}
+
+} // namespace
+
+/*
+ * The character at p, of at most n bytes: its length, with its code point
+ * in cod (-1 for a byte that starts no character, which counts alone).
+ * 0 when p holds the start of a character whose other bytes are not in.
+ */
+std::size_t caracter(const unsigned char *p, std::size_t n, long &cod) {
+  const unsigned char b = p[0];
+  cod = -1;
+  if (b < 0x80) {
+    cod = b;
+    return 1;
+  }
+  std::size_t len = 0;
+  long c = 0;
+  long minim = 0;
+  if (b >= 0xC2 && b <= 0xDF) {
+    len = 2, c = b & 0x1F, minim = 0x80;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    len = 3, c = b & 0x0F, minim = 0x800;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    len = 4, c = b & 0x07, minim = 0x10000;
+  } else {
+    return 1;
+  }
+  for (std::size_t i = 1; i < len; i++) {
+    if (i >= n) {
+      return 0;
+    }
+    if ((p[i] & 0xC0) != 0x80) {
+      return 1;
+    }
+    c = c << 6 | (p[i] & 0x3F);
+  }
+  if (c < minim || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+    return 1;
+  }
+  cod = c;
+  return len;
+}
+
+/*
+ * How the character at p (len bytes, code point cod) shows: its bytes go
+ * to out (at most 4), and the cells it takes are returned.
+ */
+int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n) {
+  if (cod == '\t') {
+    out[0] = ' ';
+    n = 1;
+    return 1;
+  }
+  if (cod >= 0 && (cod < 0x20 || cod == 0x7f)) {
+    out[0] = '^';
+    out[1] = static_cast<char>(cod ^ 0x40);
+    n = 2;
+    return 2;
+  }
+  const int w = cod < 0 ? -1 : latime(cod);
+  if (w <= 0) {
+    // A byte of no character, a character that takes no cell of its own
+    // or steers the text around it, one not printable: one ? each.
+    out[0] = '?';
+    n = 1;
+    return 1;
+  }
+  std::memcpy(out, p, len);
+  n = len;
+  return w;
+}

@@ -1,0 +1,13 @@
+// The characters of a typed line, and how each shows.
+#pragma once
+
+#include <cstddef>
+
+// The character at p, of at most n bytes: its length, with its code point
+// in cod (-1 for a byte that starts no character, which counts alone).
+// 0 when p holds the start of a character whose other bytes are not in.
+std::size_t caracter(const unsigned char *p, std::size_t n, long &cod);
+
+// How the character at p (len bytes, code point cod) shows: its bytes go
+// to out (at most 4), and the cells it takes are returned.
+int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n);

@@ -1,0 +1,6 @@
+// The terminal's descriptors, opened again for the game's own use.
+#pragma once
+
+// The terminal on fd opened again (mode O_RDONLY or O_WRONLY) on a file
+// description of the game's own that never blocks; -1 when it cannot be.
+int fara_blocare(int fd, int mod);

@@ -1,0 +1,38 @@
+// What the game writes, on its way to the terminal: attributes become
+// colour sequences, text is kept in the record of the window, and every
+// write goes out without ever blocking the program.
+#pragma once
+
+#include <cstddef>
+
+// Puts the filter between the game's output stream and the terminal.
+void instalare_filtru();
+
+// The attribute the game's text is shown in from now on.
+void atribut_dorit(unsigned char a);
+
+// Paints the window blank in its colours and puts the cursor home, on the
+// alternate screen entered anew when `ecran_nou`. The record of the
+// window's text starts again.
+void fereastra_noua(bool ecran_nou);
+
+// Paints the window again (on the alternate screen entered anew when
+// `ecran_nou`) and shows its text since the last clearing, the player's
+// entries included; what was pending is dropped, being in that text.
+void repictare(bool ecran_nou);
+
+// Writes out pending output. With `inainte_de_citire` (the game is about
+// to wait for input), the terminal is then left in the window colours, as
+// the echo of what the player types must be. False when the output can no
+// longer be written.
+bool golire(bool inainte_de_citire);
+
+// Shows s at once where the cursor is, in the window colours.
+void aratare(const char *s, std::size_t n);
+
+// Keeps s, a typed entry as it was shown, in the record of the window.
+void ecou(const char *s, std::size_t n);
+
+// Writes s as the terminal echoes what the player types: in the window
+// colours, and kept in the record of the window like a typed entry.
+void ecou_scris(const char *s);

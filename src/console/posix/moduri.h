@@ -1,0 +1,31 @@
+// The terminal's modes: the user's, kept as found and set again at every
+// end and while stopped, and the game's, made from them.
+#pragma once
+
+// The editing keys as the terminal had them (0: none), and whether it
+// showed what was typed.
+struct Taste {
+  unsigned char stergere = 0x7f; // erase one character
+  unsigned char linie = 0x15;    // erase the line
+  unsigned char cuvant = 0x17;   // erase the last word
+  unsigned char sfarsit = 0x04;  // end of input on an empty line
+  bool vizibile = true;          // typed text is shown
+};
+
+// When standard input is the terminal: keeps its modes as found and makes
+// the game's from them (no echo, no line editing by the terminal, the
+// signal keys as before).
+void pastrare_moduri();
+
+// Whether the modes were kept: standard input is the terminal, and the
+// console edits the line itself.
+bool moduri_pastrate();
+
+// The editing keys of the modes found.
+Taste taste_gasite();
+
+// Sets the game's modes.
+void moduri_joc();
+
+// Sets the modes as found; safe in a handler.
+void moduri_gasite();

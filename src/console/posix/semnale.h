@@ -1,0 +1,27 @@
+// Signals on a terminal, and the job's place at the terminal.
+#pragma once
+
+#include <csignal>
+
+// Handlers that give the terminal back on the signals that end the program,
+// and on a stop (Ctrl-Z); a stop, a continue and a resize are held back
+// except while the program waits with masca_asteptare.
+void prindere_semnale();
+
+// The signal mask to wait with: the current one with the stop, the
+// continue and the resize let in.
+sigset_t masca_asteptare();
+
+// Leaves the alternate screen with one prepared write and sets the
+// terminal's modes as found; safe in a handler.
+void scriere_iesire();
+
+// Waits, stopped as a program that needs the terminal, until the program
+// is in the terminal's foreground; before the window is first opened.
+// False for a job in the background that nothing can bring to the front.
+bool asteptare_prim_plan();
+
+// True when the program runs in the terminal's background (after bg). It
+// then stops as a program does that needs the terminal, so the shell's fg
+// continues it.
+bool in_fundal();
