@@ -2,6 +2,7 @@
 // game, or a listener it connects to, on 127.0.0.1 only.
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "termen.h"
 
 /* A connection to 127.0.0.1:port; -1 when refused. */
 inline int conectare(int port) {
@@ -34,22 +37,19 @@ inline void trimite(int s, const std::string &text) {
 /* What comes on s until it closes or `text` has come, at most 10 s. */
 inline std::string primeste(int s, const std::string &text = "") {
   std::string primit;
-  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (text.empty() || primit.find(text) == std::string::npos) {
-    const auto ramas = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           limita - std::chrono::steady_clock::now())
-                           .count();
-    pollfd p{s, POLLIN, 0};
-    if (ramas <= 0 || poll(&p, 1, static_cast<int>(ramas)) <= 0) {
-      break;
-    }
-    char buf[4096];
-    const ssize_t n = recv(s, buf, sizeof buf, 0);
-    if (n <= 0) {
-      break;
-    }
-    primit.append(buf, static_cast<std::size_t>(n));
-  }
+  pana_la_termen([&] { return !text.empty() && primit.find(text) != std::string::npos; },
+                 std::chrono::seconds(10),
+                 [&] {
+                   pollfd p{s, POLLIN, 0};
+                   const int gata = poll(&p, 1, 50);
+                   if (gata <= 0) {
+                     return gata == 0 || errno == EINTR; // nothing yet
+                   }
+                   char buf[4096];
+                   const ssize_t n = recv(s, buf, sizeof buf, 0);
+                   primit.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+                   return n > 0;
+                 });
   return primit;
 }
 

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "termen.h"
+
 std::string citire(const std::string &cale) {
   std::ifstream f(cale, std::ios::binary);
   std::ostringstream s;
@@ -176,21 +178,16 @@ Proces lansare(const std::string &intrare, const std::vector<std::string> &extra
 }
 
 bool asteptare_erori(const Proces &p, const std::string &text, int secunde) {
-  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(secunde);
-  while (citire(p.erori_cale).find(text) == std::string::npos) {
-    if (std::chrono::steady_clock::now() > limita || iesit(p.pid)) {
-      return citire(p.erori_cale).find(text) != std::string::npos;
-    }
-    struct timespec t {
-      0, 5000000
-    };
-    nanosleep(&t, nullptr); // between looks at the file; the deadline bounds the wait
-  }
-  return true;
+  // Looked at until the program has ended: then nothing more comes.
+  return pana_la_termen([&] { return citire(p.erori_cale).find(text) != std::string::npos; },
+                        std::chrono::seconds(secunde),
+                        [&] {
+                          pauza_scurta();
+                          return !iesit(p.pid);
+                        });
 }
 
 bool asteptare_iesire(const Proces &p, const std::string &text, std::size_t n) {
-  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   auto gata = [&] {
     const std::string s = citire(p.iesire_cale);
     std::size_t k = 0;
@@ -199,16 +196,10 @@ bool asteptare_iesire(const Proces &p, const std::string &text, std::size_t n) {
     }
     return k >= n;
   };
-  while (!gata()) {
-    if (std::chrono::steady_clock::now() > limita || iesit(p.pid)) {
-      return gata();
-    }
-    struct timespec t {
-      0, 5000000
-    };
-    nanosleep(&t, nullptr); // between looks at the file; the deadline bounds the wait
-  }
-  return true;
+  return pana_la_termen(gata, std::chrono::seconds(10), [&] {
+    pauza_scurta();
+    return !iesit(p.pid);
+  });
 }
 
 Rezultat sfarsit(Proces &p) {
@@ -220,17 +211,12 @@ Rezultat sfarsit(Proces &p) {
     return {"", -1, ""};
   }
   int st = 0;
-  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   pid_t gata = 0;
-  while ((gata = waitpid(p.pid, &st, WNOHANG)) == 0) {
-    if (std::chrono::steady_clock::now() > limita) {
-      ADD_FAILURE() << "the program did not end; killed";
-      kill(p.pid, SIGKILL);
-    }
-    struct timespec t {
-      0, 2000000
-    };
-    nanosleep(&t, nullptr);
+  auto iesit_acum = [&] { return (gata = waitpid(p.pid, &st, WNOHANG)) != 0; };
+  if (!pana_la_termen(iesit_acum, std::chrono::seconds(60))) {
+    ADD_FAILURE() << "the program did not end; killed";
+    kill(p.pid, SIGKILL);
+    gata = waitpid(p.pid, &st, 0);
   }
   pornite.erase(std::remove(pornite.begin(), pornite.end(), p.pid), pornite.end());
   p.pid = -1;

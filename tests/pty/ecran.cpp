@@ -22,6 +22,8 @@
 
 #include <vterm.h>
 
+#include "termen.h"
+
 std::vector<std::string> program_inlocuit;
 
 namespace {
@@ -253,14 +255,11 @@ Ecran::~Ecran() {
     if (orfan) {
       kill(pid_shell, SIGKILL);
     }
-    const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (waitpid(pid_shell, nullptr, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > limita) {
-        kill(pid_shell, SIGKILL);
-        waitpid(pid_shell, nullptr, 0);
-        break;
-      }
-      pompa(10); // the shell may be writing to the terminal
+    // The shell may be writing to the terminal meanwhile.
+    if (!pana_la_termen([&] { return waitpid(pid_shell, nullptr, WNOHANG) != 0; },
+                        std::chrono::seconds(10), [&] { return pompa(10) || true; })) {
+      kill(pid_shell, SIGKILL);
+      waitpid(pid_shell, nullptr, 0);
     }
   }
   if (fd >= 0) {
@@ -302,10 +301,16 @@ bool Ecran::pompa(int ms) {
   return true;
 }
 
-void Ecran::pana_la_capat() {
-  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (pompa(50) && std::chrono::steady_clock::now() < limita) {
+std::string Ecran::octeti() const {
+  std::string s = primit;
+  for (std::size_t i = s.find("\r\n"); i != std::string::npos; i = s.find("\r\n", i)) {
+    s.erase(i, 1);
   }
+  return s;
+}
+
+void Ecran::pana_la_capat() {
+  pana_la_termen([] { return false; }, std::chrono::seconds(10), [&] { return pompa(50); });
 }
 
 namespace {
@@ -374,14 +379,13 @@ bool Ecran::linistit() {
 
 int Ecran::asteptare_iesire() {
   // Until its first parent is gone, it is not yet the test's to wait for.
-  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   int st = 0;
   pid_t r = 0;
-  while ((r = waitpid(pid_program, &st, WNOHANG)) <= 0) {
-    if (std::chrono::steady_clock::now() > limita || (r < 0 && errno != ECHILD)) {
-      return -1;
-    }
-    pompa(10);
+  const bool iesit = pana_la_termen(
+      [&] { return (r = waitpid(pid_program, &st, WNOHANG)) > 0 || (r < 0 && errno != ECHILD); },
+      std::chrono::seconds(10), [&] { return pompa(10) || true; });
+  if (!iesit || r < 0) {
+    return -1;
   }
   pid_program = -1;
   return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
@@ -406,13 +410,7 @@ bool Ecran::asteapta(const std::string &t) {
 }
 
 bool Ecran::pana_cand(const std::function<bool()> &conditie) {
-  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!conditie()) {
-    if (std::chrono::steady_clock::now() > limita || !pompa(50)) {
-      return conditie();
-    }
-  }
-  return true;
+  return pana_la_termen(conditie, std::chrono::seconds(10), [&] { return pompa(50); });
 }
 
 struct termios Ecran::moduri() const {
@@ -448,30 +446,31 @@ bool Ecran::asteapta_prompt(const std::string &t) {
 }
 
 std::string Ecran::eveniment(bool citire_terminal) {
-  for (int i = 0; i < 200; i++) {
-    const auto nl = in_asteptare.find('\n');
-    if (nl != std::string::npos) {
-      std::string e = in_asteptare.substr(0, nl);
-      in_asteptare.erase(0, nl + 1);
-      return e;
-    }
-    // The terminal is read meanwhile, so the program is never held up.
-    for (int k = 0; citire_terminal && k < 64; k++) {
-      pompa(0);
-    }
-    struct pollfd p {
-      evenimente, POLLIN, 0
-    };
-    if (poll(&p, 1, 50) > 0) {
-      char buf[256];
-      const ssize_t n = read(evenimente, buf, sizeof buf);
-      if (n <= 0) {
-        break;
-      }
-      in_asteptare.append(buf, static_cast<std::size_t>(n));
-    }
+  const bool venit = pana_la_termen(
+      [&] { return in_asteptare.find('\n') != std::string::npos; }, std::chrono::seconds(10),
+      [&] {
+        // The terminal is read meanwhile, so the program is never held up.
+        for (int k = 0; citire_terminal && k < 64; k++) {
+          pompa(0);
+        }
+        struct pollfd p {
+          evenimente, POLLIN, 0
+        };
+        if (poll(&p, 1, 50) <= 0) {
+          return true;
+        }
+        char buf[256];
+        const ssize_t n = read(evenimente, buf, sizeof buf);
+        in_asteptare.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+        return n > 0;
+      });
+  if (!venit) {
+    return "";
   }
-  return "";
+  const auto nl = in_asteptare.find('\n');
+  std::string e = in_asteptare.substr(0, nl);
+  in_asteptare.erase(0, nl + 1);
+  return e;
 }
 
 Celula Ecran::celula(int r, int c) const {

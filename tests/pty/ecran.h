@@ -136,6 +136,10 @@ struct Ecran {
   bool ecran_alternativ = false;
   std::string primit; // every byte the terminal received
 
+  // The bytes the terminal received as the program wrote them: every CR LF
+  // the terminal made of a line end folded back into the line end.
+  std::string octeti() const;
+
 private:
   int fd = -1;
   int fd_slave = -1; // the terminal's own side, only to look at its input

@@ -16,6 +16,7 @@
 #include "numar.h"
 #include "port_liber.h"
 #include "repere.h"
+#include "termen.h"
 
 namespace {
 
@@ -300,13 +301,11 @@ TEST(Tastatura, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
   // game has taken the whole line, it ends up held in its output: it
   // cannot answer every entry unread. (Ctrl-Z typed before it took the
   // line would drop the rest of the line, as the terminal does.)
-  const auto limita = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   long apel = -1;
-  while (!(e.tastat_preluat() &&
-           ((apel = apel_sistem(e.program())) == SYS_write || apel == SYS_ppoll)) &&
-         std::chrono::steady_clock::now() < limita) {
-    poll(nullptr, 0, 10);
-  }
+  pana_la_termen([&] {
+    return e.tastat_preluat() &&
+           ((apel = apel_sistem(e.program())) == SYS_write || apel == SYS_ppoll);
+  });
   ASSERT_TRUE(apel == SYS_write || apel == SYS_ppoll) << "never held up writing: " << apel;
   e.scrie("\x1a");
   ASSERT_EQ(e.eveniment(false), "oprit") << "Ctrl-Z not taken while the terminal is not read";
