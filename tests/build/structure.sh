@@ -2,7 +2,8 @@
 # The program's files call one way: no file reaches another that reaches it
 # back, through calls or shared variables, within a library or across
 # libraries; and no source file is longer than 300 lines.
-# Usage: structure.sh SOURCE_DIR LIBRARY.a...
+# Usage: structure.sh SOURCE_DIR LIBRARY.a...   (NM names another nm, as
+# for the Windows build; a missing library skips the check, status 77)
 # Every strong symbol an object file defines makes it the symbol's home;
 # every symbol it leaves undefined and another file defines is a step from
 # it to that file. tsort finds any circle among the steps.
@@ -10,17 +11,24 @@ set -u
 src=$1
 shift
 status=0
+nm=${NM:-nm}
+for lib in "$@"; do
+  if [ ! -f "$lib" ]; then
+    echo "skipped: no $lib"
+    exit 77
+  fi
+done
 
 declare -A home
 for lib in "$@"; do
   while read -r file sym; do
     home[$sym]=$file
-  done < <(nm -A --defined-only "$lib" 2>/dev/null |
+  done < <("$nm" -A --defined-only "$lib" 2>/dev/null |
            awk '$2 ~ /^[TDBR]$/ { sub(/:[^:]*$/, "", $1); n = split($1, p, ":"); print p[n], $3 }')
 done
 
 steps=$(for lib in "$@"; do
-  nm -A --undefined-only "$lib" 2>/dev/null | awk '{ split($1, p, ":"); print p[2], $NF }'
+  "$nm" -A --undefined-only "$lib" 2>/dev/null | awk '{ split($1, p, ":"); print p[2], $NF }'
 done | while read -r file sym; do
   to=${home[$sym]:-}
   if [ -n "$to" ] && [ "$to" != "$file" ]; then echo "$file $to"; fi

@@ -56,13 +56,19 @@ void revenire() {
   linie_reafisare(fereastra);
 }
 
+// What a wait is for.
+enum Scop { O_TASTA, O_PAUZA, DATE_DIN_RETEA, LOC_DE_TRIMIS };
+
 /*
- * The one wait: until standard input can be read (with `intrare`), or ms
- * milliseconds have passed (-1: no limit), or, with `retea`, something
- * comes on the connection, or, with `trimitere`, the connection takes more
- * to send.
+ * The one wait: until standard input can be read (O_TASTA), or ms
+ * milliseconds have passed (-1: no limit), or something comes on the
+ * connection (DATE_DIN_RETEA), or the connection takes more to send
+ * (LOC_DE_TRIMIS).
  */
-bool asteptare(bool intrare, int ms, bool retea = false, bool trimitere = false) {
+bool asteptare(Scop scop, int ms) {
+  const bool intrare = scop == O_TASTA;
+  const bool retea = scop == DATE_DIN_RETEA;
+  const bool trimitere = scop == LOC_DE_TRIMIS;
   const long long pana_la = acum_ms() + ms;
   const sigset_t in_asteptare = masca_asteptare();
   for (;;) {
@@ -131,19 +137,19 @@ bool asteptare(bool intrare, int ms, bool retea = false, bool trimitere = false)
 } // namespace
 
 bool asteptare_tasta() {
-  return asteptare(true, -1);
+  return asteptare(O_TASTA, -1);
 }
 
 void asteptare_pauza(int ms) {
-  asteptare(false, ms);
+  asteptare(O_PAUZA, ms);
 }
 
 bool asteptare_date_retea() {
-  return asteptare(false, -1, true);
+  return asteptare(DATE_DIN_RETEA, -1);
 }
 
 bool asteptare_loc_trimitere() {
-  return asteptare(false, -1, false, true);
+  return asteptare(LOC_DE_TRIMIS, -1);
 }
 
 void preluare_semnale() {

@@ -60,39 +60,74 @@ bool citire_bruta() {
   }
 }
 
+// What is read and not yet given to the game: a line, or the bytes as
+// they came.
+char *rest = nullptr;
+char *rest_sfarsit = nullptr;
+
+bool alb(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+/*
+ * Reads what comes next: when standard input is the terminal, a line
+ * edited whole; else the bytes as they come. False at the end of input.
+ */
+bool umplere() {
+  if (!moduri_pastrate()) {
+    if (brut_inceput == brut_sfarsit && !citire_bruta()) {
+      return false;
+    }
+    rest = brut + brut_inceput;
+    rest_sfarsit = brut + brut_sfarsit;
+    brut_inceput = brut_sfarsit;
+    return true;
+  }
+  linie_noua(taste_gasite());
+  for (;;) {
+    while (brut_inceput < brut_sfarsit) {
+      const Tasta t = tasta(static_cast<unsigned char>(brut[brut_inceput++]), fereastra);
+      if (t == TASTA_SFARSIT) {
+        return false;
+      }
+      if (t == TASTA_LINIE_GATA) {
+        rest = const_cast<char *>(linie_text());
+        rest_sfarsit = rest + linie_lungime();
+        return true;
+      }
+    }
+    if (!citire_bruta()) {
+      linie_parasita();
+      return false;
+    }
+  }
+}
+
+/*
+ * The game's input stream reads through here. What is read is given one
+ * entry at a time, with the blank after it, and a stop that came while the
+ * game was busy is taken before each: a Ctrl-Z is not held up by a long
+ * run of entries typed ahead.
+ */
 struct Cititor : std::streambuf {
   int_type underflow() override {
     if (gptr() < egptr()) {
       return traits_type::to_int_type(*gptr());
     }
     preluare_semnale();
-    if (!moduri_pastrate()) {
-      // Not the terminal: the bytes as they come.
-      if (brut_inceput == brut_sfarsit && !citire_bruta()) {
-        return traits_type::eof();
-      }
-      setg(brut + brut_inceput, brut + brut_inceput, brut + brut_sfarsit);
-      brut_inceput = brut_sfarsit;
-      return traits_type::to_int_type(*gptr());
+    if (rest == rest_sfarsit && !umplere()) {
+      return traits_type::eof();
     }
-    linie_noua(taste_gasite());
-    for (;;) {
-      while (brut_inceput < brut_sfarsit) {
-        const Tasta t = tasta(static_cast<unsigned char>(brut[brut_inceput++]), fereastra);
-        if (t == TASTA_SFARSIT) {
-          return traits_type::eof();
-        }
-        if (t == TASTA_LINIE_GATA) {
-          char *l = const_cast<char *>(linie_text());
-          setg(l, l, l + linie_lungime());
-          return traits_type::to_int_type(*gptr());
-        }
-      }
-      if (!citire_bruta()) {
-        linie_parasita();
-        return traits_type::eof();
-      }
+    char *p = rest;
+    while (p < rest_sfarsit && !alb(*p)) {
+      p++;
     }
+    if (p < rest_sfarsit) {
+      p++;
+    }
+    setg(rest, rest, p);
+    rest = p;
+    return traits_type::to_int_type(*gptr());
   }
 };
 
