@@ -56,6 +56,21 @@ void INTRARE_CALCULATOR(const char *text);
 // is shown in.
 void INTRARE_AFISARE(const char *text);
 
+// The board is drawn from the next line on. On a terminal that reports
+// clicks, its cells are where a click can enter a move: cell k (1 to 9, in
+// reading order) covers CASUTA_RANDURI rows from row CASUTA_RANDURI *
+// ((k - 1) / 3) of the board, and CASUTA_COLOANE columns from column
+// CASUTA_PAS * ((k - 1) % 3); a bar stands between two cells.
+void TABLA_NOUA();
+constexpr int CASUTA_RANDURI = 3;
+constexpr int CASUTA_COLOANE = 3;
+constexpr int CASUTA_PAS = 4;
+
+// Whether the entry read next is a move of the player at this keyboard: a
+// left click on a cell of the board, with nothing typed, then enters the
+// cell's number and Enter, shown as typed.
+void MUTARE_CU_CLIC(bool da);
+
 // A message about the connection: in the window when the game's window is
 // open, else one line on standard error.
 void MESAJ(const char *text);

@@ -13,7 +13,8 @@ int c = 0;
  * is taken, is refused and the same player is asked again; the board is not
  * drawn again. An accepted position receives the mover's symbol and the
  * move is counted. The end of input ends the program, the game unfinished.
- * The computer's turn reads nothing: it answers the prompt itself.
+ * The computer's turn reads nothing: it answers the prompt itself. A
+ * person's turn may also be played with a click on a cell.
  */
 void PLASARE() {
   for (;;) {
@@ -28,8 +29,13 @@ void PLASARE() {
       x = MUTARE_CALCULATOR();
       const char pozitie[] = {static_cast<char>('0' + x), '\0'};
       INTRARE_CALCULATOR(pozitie);
-    } else if (!CITIRE_NUMAR(x)) {
-      SFARSIT(1);
+    } else {
+      MUTARE_CU_CLIC(true);
+      const bool citit = CITIRE_NUMAR(x);
+      MUTARE_CU_CLIC(false);
+      if (!citit) {
+        SFARSIT(1);
+      }
     }
     if (x < 1 || x > 9) {
       ATRIBUT(color, ROSU_APRINS);

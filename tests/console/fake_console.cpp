@@ -36,6 +36,10 @@ void INTRARE_AFISARE(const char *text) {
   std::cout << text << '\n';
 }
 
+void TABLA_NOUA() {}
+
+void MUTARE_CU_CLIC(bool /*da*/) {}
+
 void MESAJ(const char *text) {
   std::cout << "{mesaj " << text << "}";
 }

@@ -35,6 +35,8 @@ int ecran_prop(VTermProp prop, VTermValue *val, void *user) {
     e->cursor_vizibil = val->boolean != 0;
   } else if (prop == VTERM_PROP_ALTSCREEN) {
     e->ecran_alternativ = val->boolean != 0;
+  } else if (prop == VTERM_PROP_MOUSE) {
+    e->clicuri = val->number;
   }
   return 1;
 }
@@ -186,6 +188,19 @@ std::string Ecran::octeti() const {
   return s;
 }
 
+std::string Ecran::clic(int r, int c, int buton) {
+  char buf[256];
+  while (vterm_output_read(vt, buf, sizeof buf) > 0) {
+  }
+  vterm_mouse_move(vt, r, c, VTERM_MOD_NONE);
+  vterm_mouse_button(vt, buton, true, VTERM_MOD_NONE);
+  if (buton < 4) {
+    vterm_mouse_button(vt, buton, false, VTERM_MOD_NONE);
+  }
+  const std::size_t n = vterm_output_read(vt, buf, sizeof buf);
+  return std::string(buf, n);
+}
+
 void Ecran::pana_la_capat() {
   pana_la_termen([] { return false; }, std::chrono::seconds(10), [&] { return pompa(50); });
 }
@@ -193,8 +208,8 @@ void Ecran::pana_la_capat() {
 namespace {
 
 // The first fields of /proc/PID/syscall: the call the process is blocked
-// in and its first two arguments; "running" gives -1.
-bool apel(pid_t pid, long &nr, unsigned long &a0, unsigned long &a1) {
+// in and its first three arguments; "running" gives -1.
+bool apel(pid_t pid, long &nr, unsigned long &a0, unsigned long &a1, unsigned long &a2) {
   char buf[256] = {};
   const std::string cale = "/proc/" + std::to_string(pid) + "/syscall";
   const int f = open(cale.c_str(), O_RDONLY);
@@ -207,8 +222,8 @@ bool apel(pid_t pid, long &nr, unsigned long &a0, unsigned long &a1) {
     return false;
   }
   nr = -1;
-  a0 = a1 = 0;
-  std::sscanf(buf, "%ld %lx %lx", &nr, &a0, &a1);
+  a0 = a1 = a2 = 0;
+  std::sscanf(buf, "%ld %lx %lx %lx", &nr, &a0, &a1, &a2);
   return true;
 }
 
@@ -240,8 +255,9 @@ bool Ecran::linistit() {
     long nr = -1;
     unsigned long a0 = 0;
     unsigned long a1 = 0;
+    unsigned long a2 = 0;
     if (s != 'S' || (poll(&in, 1, 0) > 0 && (in.revents & POLLIN) != 0) ||
-        !apel(pid_program, nr, a0, a1) || (nr != SYS_ppoll && nr != SYS_poll)) {
+        !apel(pid_program, nr, a0, a1, a2) || (nr != SYS_ppoll && nr != SYS_poll)) {
       return false;
     }
   }
@@ -279,7 +295,11 @@ bool Ecran::in_pauza() {
   long nr = -1;
   unsigned long a0 = 0;
   unsigned long a1 = 0;
-  return stare(pid_program) == 'S' && apel(pid_program, nr, a0, a1) && nr == SYS_ppoll && a1 == 0;
+  unsigned long a2 = 0;
+  // A wait with a time limit (ppoll's third argument); the waits for a key
+  // or the connection have none.
+  return stare(pid_program) == 'S' && apel(pid_program, nr, a0, a1, a2) && nr == SYS_ppoll &&
+         a2 != 0;
 }
 
 bool Ecran::asteapta(const std::string &t) {

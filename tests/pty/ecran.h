@@ -84,7 +84,7 @@ struct Ecran {
   // terminal's input).
   bool tastat_preluat();
 
-  // The program waits without reading: the computer's pause.
+  // The program waits with a time limit: the computer's pause.
   bool in_pauza();
 
   // Waits (at most 10 s) until the program is still and the screen shows
@@ -131,9 +131,16 @@ struct Ecran {
   // as "row,col" pairs (at most a few), "" when there is none.
   std::string goale_altfel(int a) const;
 
+  // The bytes a terminal sends for a click of `buton` (1 left, 2 middle,
+  // 3 right, 4 and 5 the wheel) at row r, column c (from 0): the press
+  // and the release, as the program asked for them; "" when the program
+  // asked for no click reports.
+  std::string clic(int r, int c, int buton = 1);
+
   int rows, cols;
   bool cursor_vizibil = true;
   bool ecran_alternativ = false;
+  int clicuri = 0;    // the click reports asked for: 0 none (VTERM_PROP_MOUSE)
   std::string primit; // every byte the terminal received
 
   // The bytes the terminal received as the program wrote them: every CR LF

@@ -22,7 +22,9 @@ TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
   Ecran t(40, 100);
   ASSERT_TRUE(asteapta_octeti(t, prompt_simbol)) << t.octeti();
   // The alternate screen in the window colours, then the banner.
-  EXPECT_EQ(t.octeti().rfind("\x1b[?1049h\x1b[32;47m\x1b[2J\x1b[H\x1b[35m  __  ", 0), 0U);
+  EXPECT_EQ(t.octeti().rfind(
+                "\x1b[?1049h" + clicuri_pornite + "\x1b[32;47m\x1b[2J\x1b[H\x1b[35m  __  ", 0),
+            0U);
   EXPECT_NE(t.octeti().find(" \n\x1b[36m   W  E  L  C  O  M  E"), std::string::npos);
   EXPECT_NE(t.octeti().find("!\n\x1b[35m    /\\_\\/\\_\\"), std::string::npos);
 
@@ -47,7 +49,7 @@ TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
   const std::size_t intrebare = t.octeti().rfind("[0]NU");
   ASSERT_NE(intrebare, std::string::npos);
   EXPECT_EQ(t.octeti().substr(intrebare),
-            "[0]NU\x1b[47m\n\x1b[32m0\n\x1b[2J\x1b[H" + secventa_iesire);
+            "[0]NU\x1b[47m\n\x1b[32m0\n\x1b[2J\x1b[H" + clicuri_oprite + secventa_iesire);
 }
 
 TEST(Pty, ReplayClearsTheWindowAndShowsNoBannerAgain) {

@@ -37,6 +37,25 @@ inline int atribut_la(const Ecran &e, const std::string &text, int deplasare = 0
   return r < 0 ? -100 : e.celula(r, c + deplasare).atribut();
 }
 
+// The first line of the board, as a row shows it (trailing blanks dropped).
+inline const std::string tabla_sus = "   |   |";
+
+// The row that is exactly `text`, the last one; -1 when none is.
+inline int rand_exact(const Ecran &e, const std::string &text) {
+  for (int r = e.rows - 1; r >= 0; r--) {
+    if (e.rand(r) == text) {
+      return r;
+    }
+  }
+  return -1;
+}
+
+// The cursor's row ends with `text`.
+inline bool la_cursor(const Ecran &e, const std::string &text) {
+  const std::string r = e.rand(e.rand_cursor());
+  return r.size() >= text.size() && r.compare(r.size() - text.size(), text.size(), text) == 0;
+}
+
 // Types "fg" at the shell and waits until the program has painted its
 // window again; false if it never does.
 inline bool fg_si_fereastra(Ecran &e) {
@@ -45,9 +64,10 @@ inline bool fg_si_fereastra(Ecran &e) {
   return e.pana_cand([&] { return numar(e.primit, intrare_ecran) > picturi; });
 }
 
-// Waits until the program has given the terminal back: the user's screen.
+// Waits until the program has given the terminal back: the user's screen,
+// and no click reports.
 inline bool terminal_predat(Ecran &e) {
-  return e.pana_cand([&] { return !e.ecran_alternativ && e.cursor_vizibil; });
+  return e.pana_cand([&] { return !e.ecran_alternativ && e.cursor_vizibil && e.clicuri == 0; });
 }
 
 // The user's own screen is back: main screen, its text, default colours,
@@ -55,6 +75,7 @@ inline bool terminal_predat(Ecran &e) {
 inline void ecran_utilizator(const Ecran &e) {
   EXPECT_FALSE(e.ecran_alternativ);
   EXPECT_TRUE(e.cursor_vizibil);
+  EXPECT_EQ(e.clicuri, 0) << "the terminal still reports clicks";
   EXPECT_EQ(e.rand(0), "user@host:~$ xsio");
   EXPECT_EQ(e.celula(0, 0).atribut(), -1);
   EXPECT_EQ(e.celula(5, 5).bg, -1);

@@ -20,24 +20,6 @@
 
 namespace {
 
-const std::string tabla_sus = "   |   |";
-
-// The row that is exactly `text`, the last one; -1 when none is.
-int rand_exact(const Ecran &e, const std::string &text) {
-  for (int r = e.rows - 1; r >= 0; r--) {
-    if (e.rand(r) == text) {
-      return r;
-    }
-  }
-  return -1;
-}
-
-// The cursor's row ends with `text`.
-bool la_cursor(const Ecran &e, const std::string &text) {
-  const std::string r = e.rand(e.rand_cursor());
-  return r.size() >= text.size() && r.compare(r.size() - text.size(), text.size(), text) == 0;
-}
-
 TEST(Tastatura, LinesTypedAheadShowEachAtThePromptThatTakesIt) {
   Ecran e(40, 80);
   ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();

@@ -19,6 +19,7 @@
 #include "moduri.h"
 #include "semnale.h"
 #include "stari.h"
+#include "tastatura.h"
 
 namespace {
 
@@ -63,7 +64,10 @@ enum Scop { O_TASTA, O_PAUZA, DATE_DIN_RETEA, LOC_DE_TRIMIS };
  * The one wait: until standard input can be read (O_TASTA), or ms
  * milliseconds have passed (-1: no limit), or something comes on the
  * connection (DATE_DIN_RETEA), or the connection takes more to send
- * (LOC_DE_TRIMIS).
+ * (LOC_DE_TRIMIS). While it waits for anything but a key, what is typed
+ * at the terminal is taken in, kept for the prompts to come, and the
+ * clicks made meanwhile are dropped: they were made at no move of this
+ * keyboard's player.
  */
 bool asteptare(Scop scop, int ms) {
   const bool intrare = scop == O_TASTA;
@@ -78,7 +82,8 @@ bool asteptare(Scop scop, int ms) {
     }
     struct pollfd p[3] = {{STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLOUT, 0}};
     nfds_t n = 0;
-    if (intrare) {
+    const bool taste = intrare || (moduri_pastrate() && tastatura_urmarita());
+    if (taste) {
       n = 1;
     }
     const bool cu_retea = retea_urmarita();
@@ -123,6 +128,9 @@ bool asteptare(Scop scop, int ms) {
       if (intrare && p[0].revents != 0) {
         return true;
       }
+      if (taste && p[0].revents != 0) {
+        tastatura_preluare(false);
+      }
       continue;
     }
     if (gata == 0) {
@@ -138,6 +146,10 @@ bool asteptare(Scop scop, int ms) {
 
 bool asteptare_tasta() {
   return asteptare(O_TASTA, -1);
+}
+
+bool asteptare_tasta_cel_mult(int ms) {
+  return asteptare(O_TASTA, ms);
 }
 
 void asteptare_pauza(int ms) {

@@ -8,6 +8,10 @@
 // Until a key can be read; false when the output can no longer be written.
 bool asteptare_tasta();
 
+// Until a key can be read, at most ms milliseconds; false when none came
+// (or the output can no longer be written).
+bool asteptare_tasta_cel_mult(int ms);
+
 // For ms milliseconds: the computer's pause (0: only a look for a stop).
 void asteptare_pauza(int ms);
 

@@ -10,8 +10,6 @@
 
 #include <locale.h>
 
-namespace {
-
 /*
  * The cells a character takes on the screen, from the C library's tables
  * for a UTF-8 character type: 2 (wide), 1, 0 (it joins the one before:
@@ -35,8 +33,6 @@ int latime(long cod) {
   uselocale(inainte);
   return w;
 }
-
-} // namespace
 
 /*
  * The character at p, of at most n bytes: its length, with its code point

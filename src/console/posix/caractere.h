@@ -11,3 +11,8 @@ std::size_t caracter(const unsigned char *p, std::size_t n, long &cod);
 // How the character at p (len bytes, code point cod) shows: its bytes go
 // to out (at most 4), and the cells it takes are returned.
 int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n);
+
+// The cells a character takes on the screen, from the C library's tables
+// for a UTF-8 character type: 2 (wide), 1, 0 (it joins the one before), or
+// -1 (no printable character).
+int latime(long cod);

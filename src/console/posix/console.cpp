@@ -66,7 +66,8 @@ void ATRIBUT(Consola h, unsigned char a) {
  * was. Started in the background, the game first waits for fg without
  * touching the terminal; a job that nothing can bring to the front ends
  * (status 1) with one line on standard error. The terminal then stops
- * echoing and editing: the console does both for the line it reads.
+ * echoing and editing: the console does both for the line it reads, and
+ * then asks the terminal to report clicks.
  */
 void CULORI_FEREASTRA() {
   if (!terminal) {
@@ -79,6 +80,7 @@ void CULORI_FEREASTRA() {
   }
   prindere_semnale();
   pastrare_moduri();
+  cu_clicuri = moduri_pastrate();
   activ = 1;
   moduri_joc();
   fereastra_noua(true);
@@ -134,6 +136,18 @@ void INTRARE_AFISARE(const char *text) {
   }
   ecou_scris(text);
   ecou_scris("\n");
+}
+
+/* TABLA_NOUA: the board's place is kept where the window is followed. */
+void TABLA_NOUA() {
+  if (terminal) {
+    tabla_noua();
+  }
+}
+
+/* MUTARE_CU_CLIC: the reader of the terminal's keys is told. */
+void MUTARE_CU_CLIC(bool da) {
+  clic_la_mutare(da);
 }
 
 /* MESAJ: in the window while it is open, else on standard error. */

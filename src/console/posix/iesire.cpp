@@ -17,9 +17,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "../console.h"
+#include "cursor.h"
 #include "descriptor.h"
 #include "iesire.h"
 #include "jurnal.h"
@@ -82,6 +84,7 @@ bool scriere() {
 }
 
 void octeti(const char *s, std::size_t n) {
+  cursor_octeti(s, n);
   while (n > 0) {
     if (plin == sizeof tampon) {
       scriere();
@@ -127,6 +130,7 @@ void caracter(char ch) {
   if (plin == sizeof tampon) {
     scriere();
   }
+  cursor_octeti(&ch, 1);
   tampon[plin++] = ch;
 }
 
@@ -138,6 +142,8 @@ void redare_jurnal() {
   for (std::size_t i = 0; i < n; i++) {
     if (j[i] == JURNAL_ATRIBUT && i + 1 < n) {
       dorit = static_cast<unsigned char>(j[++i]);
+    } else if (j[i] == JURNAL_TABLA) {
+      cursor_tabla();
     } else {
       caracter(j[i]);
     }
@@ -145,14 +151,28 @@ void redare_jurnal() {
   dorit = inainte;
 }
 
-/* The window blank in its colours, on the alternate screen entered anew when asked. */
+/*
+ * The window blank in its colours, on the alternate screen entered anew
+ * when asked, with the terminal's click reports turned on there. The
+ * cursor is followed from home, on the terminal's size now.
+ */
 void pictare(bool ecran_nou) {
   if (ecran_nou) {
     comanda("\x1b[?1049h");
+    if (cu_clicuri) {
+      comanda("\x1b[?1000h\x1b[?1006h");
+      clicuri_pornite = 1;
+    }
     atribut_aratat = -1;
   }
   schimbare(FEREASTRA);
   comanda("\x1b[2J\x1b[H");
+  struct winsize w {};
+  if (ioctl(descriptor(), TIOCGWINSZ, &w) != 0) {
+    w.ws_row = 0;
+    w.ws_col = 0;
+  }
+  cursor_nou(w.ws_row, w.ws_col);
 }
 
 // ---- The stream ------------------------------------------------------------------
@@ -225,6 +245,12 @@ void aratare(const char *s, std::size_t n) {
     schimbare(FEREASTRA);
   }
   octeti(s, n);
+}
+
+void tabla_noua() {
+  const char marca = JURNAL_TABLA;
+  jurnal_pastrare(-1, &marca, 1);
+  cursor_tabla();
 }
 
 void ecou_scris(const char *s) {

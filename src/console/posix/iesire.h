@@ -33,6 +33,10 @@ void aratare(const char *s, std::size_t n);
 // Keeps s, a typed entry as it was shown, in the record of the window.
 void ecou(const char *s, std::size_t n);
 
+// The board is drawn from here on: its place is kept, in the record too,
+// so a click can be placed on it.
+void tabla_noua();
+
 // Writes s as the terminal echoes what the player types: in the window
 // colours, and kept in the record of the window like a typed entry.
 void ecou_scris(const char *s);

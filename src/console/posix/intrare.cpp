@@ -4,57 +4,47 @@
 // the line is edited here and taken whole: it shows when the game reads
 // it, after the prompt that takes it, and what was typed ahead waits
 // unshown until then.
-#include <cerrno>
-#include <iostream>
 #include <new>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "asteptare.h"
-#include "descriptor.h"
 #include "iesire.h"
 #include "intrare.h"
 #include "linie.h"
 #include "moduri.h"
+#include "tastatura.h"
 
 namespace {
-
-// Typed bytes read from the terminal and not yet taken into a line.
-char brut[4096];
-std::size_t brut_inceput = 0;
-std::size_t brut_sfarsit = 0;
 
 // Where the typed line shows.
 const Afisaj fereastra = {aratare, ecou};
 
-/*
- * Where typed bytes are read: the terminal opened again so that a read
- * never blocks (what the wait saw may be gone, taken by another reader of
- * the terminal), else standard input itself.
- */
-int descriptor() {
-  static int fd = -2;
-  if (fd == -2) {
-    fd = moduri_pastrate() ? fara_blocare(STDIN_FILENO, O_RDONLY) : -1;
-    if (fd < 0) {
-      fd = STDIN_FILENO;
-    }
-  }
-  return fd;
-}
+// Whether the line read now is a move of this keyboard's player, which a
+// click on a cell may enter.
+bool mutare = false;
 
-/* Reads more typed bytes, after waiting for them; false at the end. */
+// How long what may begin a click report is held back: a terminal sends a
+// report whole, so an ESC with nothing after it for this long was typed.
+const int timp_raport_ms = 200;
+
+/* Waits for more typed bytes and reads them; false at the end. */
 bool citire_bruta() {
   for (;;) {
-    asteptare_tasta();
-    const ssize_t n = read(descriptor(), brut, sizeof brut);
-    if (n > 0) {
-      brut_inceput = 0;
-      brut_sfarsit = static_cast<std::size_t>(n);
+    if (!tastatura_urmarita()) {
+      return tastatura_are();
+    }
+    if (tastatura_tinut() && !asteptare_tasta_cel_mult(timp_raport_ms)) {
+      tastatura_eliberare();
+      if (tastatura_are()) {
+        return true;
+      }
+    } else {
+      asteptare_tasta();
+    }
+    const bool citit = tastatura_preluare(mutare && linie_lungime() == 0);
+    if (tastatura_are()) {
       return true;
     }
-    if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+    if (!citit) {
       return false;
     }
   }
@@ -62,6 +52,7 @@ bool citire_bruta() {
 
 // What is read and not yet given to the game: a line, or the bytes as
 // they came.
+char bucata[4096];
 char *rest = nullptr;
 char *rest_sfarsit = nullptr;
 
@@ -75,18 +66,19 @@ bool alb(char ch) {
  */
 bool umplere() {
   if (!moduri_pastrate()) {
-    if (brut_inceput == brut_sfarsit && !citire_bruta()) {
+    if (!tastatura_are() && !citire_bruta()) {
       return false;
     }
-    rest = brut + brut_inceput;
-    rest_sfarsit = brut + brut_sfarsit;
-    brut_inceput = brut_sfarsit;
+    rest = rest_sfarsit = bucata;
+    while (tastatura_are() && rest_sfarsit < bucata + sizeof bucata) {
+      *rest_sfarsit++ = static_cast<char>(tastatura_urmator());
+    }
     return true;
   }
   linie_noua(taste_gasite());
   for (;;) {
-    while (brut_inceput < brut_sfarsit) {
-      const Tasta t = tasta(static_cast<unsigned char>(brut[brut_inceput++]), fereastra);
+    while (tastatura_are()) {
+      const Tasta t = tasta(tastatura_urmator(), fereastra);
       if (t == TASTA_SFARSIT) {
         return false;
       }
@@ -137,4 +129,8 @@ struct Cititor : std::streambuf {
 std::streambuf *cititor() {
   alignas(Cititor) static unsigned char loc[sizeof(Cititor)];
   return new (loc) Cititor;
+}
+
+void clic_la_mutare(bool da) {
+  mutare = da;
 }

@@ -7,3 +7,8 @@
 // after waiting for it, where stops are taken; when standard input is the
 // terminal, a line is edited by the console and shown when it is read.
 std::streambuf *cititor();
+
+// Whether the entry read next is a move of the player at this keyboard: a
+// left click on a cell of the board, with nothing typed, then enters the
+// cell's number.
+void clic_la_mutare(bool da);

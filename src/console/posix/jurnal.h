@@ -9,6 +9,9 @@
 // its value; every other byte is text.
 constexpr char JURNAL_ATRIBUT = '\x01';
 
+// In the record the byte JURNAL_TABLA marks where a board begins.
+constexpr char JURNAL_TABLA = '\x02';
+
 // Keeps n bytes of text shown in attribute a (-1: none set yet). When the
 // record is full, its older half is dropped, up to a line end.
 void jurnal_pastrare(int a, const char *s, std::size_t n);

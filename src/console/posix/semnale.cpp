@@ -16,8 +16,11 @@
 
 namespace {
 
-// Leaves the alternate screen with colours reset and the cursor shown.
-const char iesire[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+// The way out: the click reports off (only when they are on: the shorter
+// way out begins after them), colours reset, the cursor shown, and the
+// alternate screen left.
+const char iesire[] = "\x1b[?1000l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
+const std::size_t fara_clicuri = 16; // where the shorter one begins
 
 const int fatale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -98,7 +101,7 @@ sigset_t masca_asteptare() {
 void scriere_iesire() {
   if (activ != 0) {
     const int fd = iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
-    std::size_t scris = 0;
+    std::size_t scris = clicuri_pornite != 0 ? 0 : fara_clicuri;
     bool golit = false;
     while (scris < sizeof iesire - 1) {
       const ssize_t n = write(fd, iesire + scris, sizeof iesire - 1 - scris);
@@ -122,6 +125,7 @@ void scriere_iesire() {
       }
     }
     moduri_gasite();
+    clicuri_pornite = 0;
     activ = 0;
   }
 }

@@ -6,4 +6,6 @@ volatile std::sig_atomic_t activ = 0;
 volatile std::sig_atomic_t continuat = 0;
 volatile std::sig_atomic_t redimensionat = 0;
 bool predat = false;
+bool cu_clicuri = false;
+volatile std::sig_atomic_t clicuri_pornite = 0;
 int iesire_terminal = -1;

@@ -22,6 +22,14 @@ extern volatile std::sig_atomic_t redimensionat;
 // window again.
 extern bool predat;
 
+// Clicks are asked of the terminal while the window is open: the console
+// reads the terminal's keys itself.
+extern bool cu_clicuri;
+
+// Set while the terminal reports clicks: they are turned off again
+// wherever the terminal is given back.
+extern volatile std::sig_atomic_t clicuri_pornite;
+
 // The terminal opened again for writes that never block, or -1: standard
 // output is written instead.
 extern int iesire_terminal;

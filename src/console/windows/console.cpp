@@ -241,6 +241,12 @@ void INTRARE_AFISARE(const char *text) {
   std::cout << text << '\n';
 }
 
+/* TABLA_NOUA: clicks are not read from the Windows console. */
+void TABLA_NOUA() {}
+
+/* MUTARE_CU_CLIC: the console's line input takes typed entries only. */
+void MUTARE_CU_CLIC(bool /*da*/) {}
+
 /*
  * MESAJ: on standard error, after what the game wrote; in a console on a
  * line of its own.

@@ -1,0 +1,110 @@
+// Click reports taken out of what the terminal sends: a report is
+// recognised byte by byte, however the reads cut it, and never reaches the
+// line as text; every other byte passes as typed.
+#include "clic.h"
+
+namespace {
+
+// Where the decoder is: nothing begun; after ESC; after ESC [; inside a
+// report (after ESC [ <).
+enum Stare { NIMIC, ESC, PARANTEZA, RAPORT };
+
+Stare stare = NIMIC;
+int numere[3];
+int numar = 0;        // which number is being read, 0 to 2
+int cifre = 0;        // digits of that number so far
+bool stricat = false; // the report is no click report: it is dropped whole
+
+void inceput_raport() {
+  stare = RAPORT;
+  numere[0] = numere[1] = numere[2] = 0;
+  numar = 0;
+  cifre = 0;
+  stricat = false;
+}
+
+/*
+ * A report's byte. A report ends, as every control sequence does, at its
+ * first byte from '@' to '~'; until then digits and ';' make its three
+ * numbers, and any other byte from blank to '?' spoils it. False for a
+ * byte no control sequence holds: the report is dropped, the byte typed.
+ */
+bool in_raport(unsigned char b, Clic &c, bool &gata) {
+  if (b >= '0' && b <= '9') {
+    numere[numar] = numere[numar] >= CLIC_MAX / 10 ? CLIC_MAX : numere[numar] * 10 + (b - '0');
+    cifre++;
+  } else if (b == ';' && numar < 2 && cifre > 0) {
+    numar++;
+    cifre = 0;
+  } else if (b >= 0x20 && b <= 0x3f) {
+    stricat = true;
+  } else if (b >= 0x40 && b <= 0x7e) {
+    if (!stricat && numar == 2 && cifre > 0 && (b == 'M' || b == 'm')) {
+      c = Clic{numere[0], numere[1], numere[2], b == 'M'};
+      gata = true;
+    }
+    stare = NIMIC;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
+  gata = false;
+  switch (stare) {
+  case NIMIC:
+    if (b == 0x1b) {
+      stare = ESC;
+      return 0;
+    }
+    out[0] = static_cast<char>(b);
+    return 1;
+  case ESC:
+    if (b == '[') {
+      stare = PARANTEZA;
+      return 0;
+    }
+    stare = NIMIC;
+    out[0] = '\x1b';
+    return 1 + clic_octet(b, out + 1, c, gata);
+  case PARANTEZA:
+    if (b == '<') {
+      inceput_raport();
+      return 0;
+    }
+    stare = NIMIC;
+    out[0] = '\x1b';
+    out[1] = '[';
+    return 2 + clic_octet(b, out + 2, c, gata);
+  case RAPORT:
+    if (in_raport(b, c, gata)) {
+      return 0;
+    }
+    stare = NIMIC; // not a report after all: dropped, and this byte is typed
+    return clic_octet(b, out, c, gata);
+  }
+  return 0;
+}
+
+bool clic_inceput() {
+  return stare != NIMIC;
+}
+
+std::size_t clic_eliberare(char *out) {
+  std::size_t n = 0;
+  if (stare == ESC || stare == PARANTEZA) {
+    out[n++] = '\x1b';
+  }
+  if (stare == PARANTEZA) {
+    out[n++] = '[';
+  }
+  stare = NIMIC;
+  return n;
+}
+
+bool clic_stanga(const Clic &c) {
+  return c.apasat && c.buton == 0;
+}

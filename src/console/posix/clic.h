@@ -1,0 +1,39 @@
+// The terminal's reports of mouse clicks, in the extended (SGR) form:
+// ESC [ < button ; column ; row M for a press, m for a release.
+#pragma once
+
+#include <cstddef>
+
+// A report: the button code (0 the left button, 1 the middle, 2 the
+// right, 64 and 65 the wheel; 4, 8 and 16 added for Shift, Meta and Ctrl),
+// the column and row from 1 (at most CLIC_MAX), and whether it is a press.
+struct Clic {
+  int buton;
+  int coloana;
+  int rand;
+  bool apasat;
+};
+
+// Coordinates are counted up to this; a larger one counts as this.
+constexpr int CLIC_MAX = 100000;
+
+// Takes the next byte typed at the terminal. What is typed text goes to
+// out (at most three bytes: an ESC and a '[' held back to see whether a
+// report follows, then the byte itself) and its count is returned. A
+// report's bytes are kept back; when it is complete, `gata` is set and c
+// holds it. A control sequence begun as a report that is none (numbers
+// missing or too many, other bytes in it) is dropped whole; a byte that
+// no control sequence holds (a line end, a control character) drops the
+// report begun and is typed text.
+std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata);
+
+// Whether bytes are held back: an ESC, an ESC [, or a report begun.
+bool clic_inceput();
+
+// Nothing more came after what is held back (for a while, or at the end of
+// input): an ESC or an ESC [ is typed text after all and goes to out (at
+// most two bytes; their count is returned), a report begun is dropped.
+std::size_t clic_eliberare(char *out);
+
+// Whether the report is a press of the left button alone.
+bool clic_stanga(const Clic &c);

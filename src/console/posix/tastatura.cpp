@@ -1,0 +1,121 @@
+// The terminal's input: read only once the wait has seen it, on a file
+// description that never blocks, and cleared of click reports byte by
+// byte as it comes, so that a report cut by the reads never shows.
+#include "tastatura.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "../console.h"
+#include "clic.h"
+#include "cursor.h"
+#include "descriptor.h"
+#include "moduri.h"
+
+namespace {
+
+// Typed bytes read and not yet taken.
+char tastat[4096];
+std::size_t inceput = 0;
+std::size_t sfarsit = 0;
+bool incheiat = false; // the input ended, or cannot be read
+
+/*
+ * Where typed bytes are read: the terminal opened again so that a read
+ * never blocks (what the wait saw may be gone, taken by another reader of
+ * the terminal), else standard input itself.
+ */
+int descriptor() {
+  static int fd = -2;
+  if (fd == -2) {
+    fd = moduri_pastrate() ? fara_blocare(STDIN_FILENO, O_RDONLY) : -1;
+    if (fd < 0) {
+      fd = STDIN_FILENO;
+    }
+  }
+  return fd;
+}
+
+/* The cell of the board under a click, 1 to 9; 0 for none. */
+int casuta(const Clic &c) {
+  int sus = 0;
+  if (!tabla_rand(sus)) {
+    return 0;
+  }
+  const int r = c.rand - 1 - sus;
+  const int k = c.coloana - 1;
+  if (r < 0 || r >= 3 * CASUTA_RANDURI || k < 0 || k >= 2 * CASUTA_PAS + CASUTA_COLOANE ||
+      k % CASUTA_PAS >= CASUTA_COLOANE) {
+    return 0;
+  }
+  return r / CASUTA_RANDURI * 3 + k / CASUTA_PAS + 1;
+}
+
+} // namespace
+
+bool tastatura_urmarita() {
+  return !incheiat && sfarsit - inceput + 8 < sizeof tastat;
+}
+
+/* What is read is taken through the click decoder into the typed bytes. */
+bool tastatura_preluare(bool clic) {
+  if (inceput == sfarsit) {
+    inceput = sfarsit = 0;
+  } else if (sizeof tastat - sfarsit < 8) {
+    for (std::size_t i = inceput; i < sfarsit; i++) {
+      tastat[i - inceput] = tastat[i];
+    }
+    sfarsit -= inceput;
+    inceput = 0;
+  }
+  clic = clic && inceput == sfarsit;
+  char citit[sizeof tastat];
+  const std::size_t loc = sizeof tastat - sfarsit;
+  const ssize_t n = read(descriptor(), citit, loc > 3 ? loc - 3 : 0);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+    sfarsit += clic_eliberare(tastat + sfarsit);
+    incheiat = true;
+    return false;
+  }
+  if (!moduri_pastrate()) {
+    // Not the terminal: no clicks come, the bytes are taken as they are.
+    for (ssize_t i = 0; i < n; i++) {
+      tastat[sfarsit++] = citit[i];
+    }
+    return true;
+  }
+  for (ssize_t i = 0; i < n; i++) {
+    Clic c{};
+    bool gata = false;
+    sfarsit += clic_octet(static_cast<unsigned char>(citit[i]), tastat + sfarsit, c, gata);
+    const int k = gata && clic && clic_stanga(c) && inceput == sfarsit ? casuta(c) : 0;
+    if (k > 0) {
+      tastat[sfarsit++] = static_cast<char>('0' + k);
+      tastat[sfarsit++] = '\n';
+    }
+  }
+  return true;
+}
+
+bool tastatura_tinut() {
+  return clic_inceput();
+}
+
+void tastatura_eliberare() {
+  if (inceput == sfarsit) {
+    inceput = sfarsit = 0;
+  }
+  if (sizeof tastat - sfarsit >= 2) {
+    sfarsit += clic_eliberare(tastat + sfarsit);
+  }
+}
+
+bool tastatura_are() {
+  return inceput < sfarsit;
+}
+
+unsigned char tastatura_urmator() {
+  return static_cast<unsigned char>(tastat[inceput++]);
+}

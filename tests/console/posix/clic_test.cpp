@@ -1,0 +1,94 @@
+// Click reports taken out of what the terminal sends, byte by byte: what
+// passes as typed, and the reports found.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/posix/clic.h"
+
+namespace {
+
+struct Rezultat {
+  std::string tastat;
+  std::vector<std::string> clicuri; // "button,column,row,M|m"
+};
+
+// Every byte of `primit` through the decoder, then nothing more.
+Rezultat decodare(const std::string &primit) {
+  Rezultat r;
+  char out[4];
+  for (char b : primit) {
+    Clic c{};
+    bool gata = false;
+    const std::size_t n = clic_octet(static_cast<unsigned char>(b), out, c, gata);
+    r.tastat.append(out, n);
+    if (gata) {
+      r.clicuri.push_back(std::to_string(c.buton) + "," + std::to_string(c.coloana) + "," +
+                          std::to_string(c.rand) + (c.apasat ? ",M" : ",m"));
+    }
+  }
+  const std::size_t n = clic_eliberare(out);
+  r.tastat.append(out, n);
+  return r;
+}
+
+struct Caz {
+  const char *nume;
+  std::string primit;
+  std::string tastat;
+  std::vector<std::string> clicuri;
+};
+
+void PrintTo(const Caz &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class Clicuri : public ::testing::TestWithParam<Caz> {};
+
+TEST_P(Clicuri, ReportsAreTakenOutAndTheRestIsTyped) {
+  const Caz &k = GetParam();
+  const Rezultat r = decodare(k.primit);
+  EXPECT_EQ(r.tastat, k.tastat);
+  EXPECT_EQ(r.clicuri, k.clicuri);
+  EXPECT_FALSE(clic_inceput()) << "nothing left held back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, Clicuri,
+    ::testing::Values(
+        Caz{"PressAndRelease", "\x1b[<0;5;3M\x1b[<0;5;3m", "", {"0,5,3,M", "0,5,3,m"}},
+        Caz{"OtherButtonsAndTheWheel",
+            "\x1b[<1;2;2M\x1b[<2;2;2M\x1b[<64;2;2M\x1b[<65;2;2M\x1b[<16;2;2M",
+            "",
+            {"1,2,2,M", "2,2,2,M", "64,2,2,M", "65,2,2,M", "16,2,2,M"}},
+        Caz{"CoordinatesPast223", "\x1b[<0;300;1000M", "", {"0,300,1000,M"}},
+        Caz{"HugeCoordinatesStopGrowing", "\x1b[<0;99999999999999999999;7M", "", {"0,100000,7,M"}},
+        Caz{"TypedTextAroundAReport", "12\x1b[<0;1;1M34\n", "1234\n", {"0,1,1,M"}},
+        Caz{"ArrowKeysAndEscapeAreTyped",
+            "\x1b[A\x1b"
+            "5\x1b\x1b[<0;1;1M",
+            "\x1b[A\x1b"
+            "5\x1b",
+            {"0,1,1,M"}},
+        Caz{"TooFewNumbersDropped", "\x1b[<0;5M7", "7", {}},
+        Caz{"TooManyNumbersDropped", "\x1b[<0;5;5;5M7", "7", {}},
+        Caz{"EmptyNumbersDropped", "\x1b[<;;M\x1b[<0;;3M7", "7", {}},
+        Caz{"OtherSeparatorDropped", "\x1b[<0;2:3;5M7", "7", {}},
+        Caz{"AnotherFinalByteDropped", "\x1b[<0;2;3X7", "7", {}},
+        Caz{"ALineEndInsideDropsTheReportAndIsTyped", "\x1b[<0;5\n7", "\n7", {}},
+        Caz{"AnEscapeInsideBeginsAgain", "\x1b[<0;5\x1b[<0;1;1M", "", {"0,1,1,M"}},
+        Caz{"CutAtTheEndDropped", "7\x1b[<0;5;3", "7", {}},
+        Caz{"AnEscapeAtTheEndIsTyped", "7\x1b", "7\x1b", {}},
+        Caz{"EscapeBracketAtTheEndIsTyped", "7\x1b[", "7\x1b[", {}}),
+    [](const ::testing::TestParamInfo<Caz> &i) { return std::string(i.param.nume); });
+
+TEST(ClicStanga, OnlyAPressOfTheLeftButtonAlone) {
+  EXPECT_TRUE(clic_stanga(Clic{0, 1, 1, true}));
+  EXPECT_FALSE(clic_stanga(Clic{0, 1, 1, false})) << "a release";
+  for (int buton : {1, 2, 4, 8, 16, 32, 64, 65}) {
+    EXPECT_FALSE(clic_stanga(Clic{buton, 1, 1, true})) << buton;
+  }
+}
+
+} // namespace

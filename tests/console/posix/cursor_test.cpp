@@ -1,0 +1,73 @@
+// The cursor followed as the terminal moves it, and the board's row after
+// what is written below it.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/posix/cursor.h"
+
+namespace {
+
+void scrie(const std::string &s) {
+  cursor_octeti(s.data(), s.size());
+}
+
+// The board's row, or -100 when there is none.
+int tabla() {
+  int r = 0;
+  return tabla_rand(r) ? r : -100;
+}
+
+struct Caz {
+  const char *nume;
+  int randuri, coloane;
+  std::string inainte; // written before the board
+  std::string dupa;    // written after the board begins
+  int rand_tabla;
+};
+
+void PrintTo(const Caz &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class Cursor : public ::testing::TestWithParam<Caz> {};
+
+TEST_P(Cursor, TheBoardIsWhereTheTerminalPutsIt) {
+  const Caz &k = GetParam();
+  cursor_nou(k.randuri, k.coloane);
+  scrie(k.inainte);
+  cursor_tabla();
+  scrie(k.dupa);
+  EXPECT_EQ(tabla(), k.rand_tabla);
+}
+
+const std::string tabla_desenata =
+    "   |   |   \n 1 | 2 | 3 \n_  | _ |  _\n   |   |   \n 4 | 5 | 6 \n"
+    "_  |  _|  _\n   |   |   \n 7 | 8 | 9 \n   |   |   \n\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Cursor,
+    ::testing::Values(
+        Caz{"AtTheTop", 24, 80, "", tabla_desenata, 0},
+        Caz{"BelowTwoLines", 24, 80, "a\nb\n", tabla_desenata, 2},
+        Caz{"ScrolledUp", 12, 80, "a\nb\nc\n", tabla_desenata + "PROMPT=", 1},
+        Caz{"PartlyAboveTheTop", 8, 80, "", tabla_desenata + "x\ny\n", -5},
+        Caz{"AfterTextOnTheLineTheNextLine", 24, 80, "abc", "", 1},
+        Caz{"ColoursAndClearingMoveNothing", 24, 80, "\x1b[91;40m\x1b[?1049h\x1b[32;47m\x1b[2J",
+            "\x1b[0m", 0},
+        Caz{"HomeGoesToTheTop", 24, 80, "a\nb\nc\x1b[2J\x1b[H", "", 0},
+        Caz{"ALongLineWraps", 24, 10, std::string(25, 'x') + "\n", "", 3},
+        Caz{"ALineOfExactlyTheWidthTakesOneRow", 24, 10, std::string(10, 'x') + "\n", "", 1},
+        Caz{"AWideCharacterThatDoesNotFitWraps", 24, 10,
+            std::string(9, 'x') + "\xf0\x9f\x9a\x80" + "\n", "", 2},
+        Caz{"BackspacesStayOnTheRow", 24, 10, std::string(10, 'x') + "\b \b\b \b\n", "", 1}),
+    [](const ::testing::TestParamInfo<Caz> &i) { return std::string(i.param.nume); });
+
+TEST(CursorTabla, NoBoardAfterAClearing) {
+  cursor_nou(24, 80);
+  cursor_tabla();
+  cursor_nou(24, 80);
+  EXPECT_EQ(tabla(), -100);
+}
+
+} // namespace
