@@ -269,11 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Two computers: a click made while the other computer's player moves
 // enters nothing here, then or later.
 TEST(ClicRetea, AtTheOtherPlayersPromptAClickDoesNothing) {
-  const std::string port = std::to_string(port_liber());
-  Ecran h(30, 80, {}, {"--gazda=127.0.0.1:" + port});
-  ASSERT_TRUE(h.pana_cand([&] { return h.text().find("astept jucatorul 2") != std::string::npos; }))
-      << h.text();
-  Ecran o(30, 80, {}, {"--conectare=127.0.0.1:" + port});
+  DouaTerminale d;
+  ASSERT_TRUE(d.asculta) << d.gazda.text();
+  Ecran &h = d.gazda;
+  Ecran &o = *d.oaspete;
   ASSERT_TRUE(h.asteapta_prompt(prompt_simbol)) << h.text();
   h.scrie("x\n");
   ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1))) << o.text();

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ecran.h"
 #include "numar.h"
+#include "port_liber.h"
 
 inline const int FEREASTRA = 0x72;
 inline const std::string prompt_simbol = "JUCATOR 1 ALEGE-TI CARACTERUL";
@@ -97,3 +100,19 @@ inline long apel_sistem(pid_t pid) {
   f >> n;
   return f ? n : -1;
 }
+
+// Two terminals of 30 x 80, one game at two computers over 127.0.0.1: the
+// host (player 1), started first, and once it listens the guest.
+struct DouaTerminale {
+  const std::string port = std::to_string(port_liber());
+  Ecran gazda{30, 80, {}, {"--gazda=127.0.0.1:" + port}};
+  std::unique_ptr<Ecran> oaspete;
+  bool asculta = false; // the host listened before the guest started
+
+  DouaTerminale() {
+    asculta = gazda.pana_cand(
+        [&] { return gazda.text().find("astept jucatorul 2") != std::string::npos; });
+    oaspete = std::make_unique<Ecran>(30, 80, std::vector<std::string>{},
+                                      std::vector<std::string>{"--conectare=127.0.0.1:" + port});
+  }
+};

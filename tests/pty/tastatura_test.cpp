@@ -390,11 +390,10 @@ namespace {
 // Two terminals, one game: the other player's entry shows after its prompt
 // as a typed one does, and Ctrl-C on either side gives each terminal back.
 TEST(TastaturaRetea, TheOtherPlayersEntryShowsAfterItsPromptAndCtrlCGivesBothTerminalsBack) {
-  const std::string port = std::to_string(port_liber());
-  Ecran h(30, 80, {}, {"--gazda=127.0.0.1:" + port});
-  ASSERT_TRUE(h.pana_cand([&] { return h.text().find("astept jucatorul 2") != std::string::npos; }))
-      << h.text();
-  Ecran o(30, 80, {}, {"--conectare=127.0.0.1:" + port});
+  DouaTerminale d;
+  ASSERT_TRUE(d.asculta) << d.gazda.text();
+  Ecran &h = d.gazda;
+  Ecran &o = *d.oaspete;
   ASSERT_TRUE(h.asteapta_prompt(prompt_simbol)) << h.text();
   ASSERT_TRUE(o.asteapta_prompt(prompt_simbol)) << o.text();
   h.scrie("x\n5\n");
