@@ -1,9 +1,9 @@
 // What the player types, on its way to the game, when the game is on a
-// terminal: input is read only after waiting for it here, where a stop, a
-// continue and a resize are taken. When standard input is the terminal,
-// the line is edited here and taken whole: it shows when the game reads
-// it, after the prompt that takes it, and what was typed ahead waits
-// unshown until then.
+// terminal: input is read only after the program's wait has seen it, and
+// a stop, a continue and a resize are taken there. When standard input is
+// the terminal, the line is edited here and taken whole: it shows when the
+// game reads it, after the prompt that takes it, and what was typed ahead
+// waits unshown until then.
 #include <new>
 
 #include "asteptare.h"
