@@ -3,7 +3,9 @@
 // was doing, and nothing paints after it. Run by the wine script with
 // XSIO_WINDOWS_EXE naming the build; skipped without it.
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,20 @@ std::string colorate(const Ecran &e) {
   return unde;
 }
 
+// The Windows program named by the environment variable `nume`, started
+// under wine on a 24 x 80 terminal; null (the test skipped) when unnamed.
+std::unique_ptr<Ecran> sub_wine(const char *nume) {
+  const char *exe = std::getenv(nume);
+  if (exe == nullptr || *exe == '\0') {
+    return nullptr;
+  }
+  program_inlocuit = {"wine", exe};
+  auto e = std::make_unique<Ecran>(24, 80, std::vector<std::string>{"WINEDEBUG=-all"},
+                                   std::vector<std::string>{}, "");
+  program_inlocuit.clear();
+  return e;
+}
+
 struct CtrlC {
   const char *nume;
   std::string tastat; // typed after the first prompt, just before Ctrl-C
@@ -41,13 +57,11 @@ void PrintTo(const CtrlC &k, std::ostream *os) {
 class ConsolaWindows : public ::testing::TestWithParam<CtrlC> {};
 
 TEST_P(ConsolaWindows, CtrlCGivesTheColoursBackAndNothingPaintsAfter) {
-  const char *exe = std::getenv("XSIO_WINDOWS_EXE");
-  if (exe == nullptr || *exe == '\0') {
+  const auto joc = sub_wine("XSIO_WINDOWS_EXE");
+  if (!joc) {
     GTEST_SKIP() << "XSIO_WINDOWS_EXE names no Windows build";
   }
-  program_inlocuit = {"wine", exe};
-  Ecran e(24, 80, {"WINEDEBUG=-all"}, {}, "");
-  program_inlocuit.clear();
+  Ecran &e = *joc;
   ASSERT_TRUE(e.pana_cand([&] { return e.text().find(prompt_simbol) != std::string::npos; }))
       << e.text();
   ASSERT_NE(colorate(e), "") << "the game's colours never showed";
@@ -63,13 +77,11 @@ TEST_P(ConsolaWindows, CtrlCGivesTheColoursBackAndNothingPaintsAfter) {
 // Ctrl-C comes; the console must keep its colours from then on (the probe
 // says so by its status; XSIO_WINDOWS_CTRL_C names it).
 TEST(ConsolaWindowsCtrlC, NothingPaintsAfterCtrlCWhateverTheGameStillDoes) {
-  const char *exe = std::getenv("XSIO_WINDOWS_CTRL_C");
-  if (exe == nullptr || *exe == '\0') {
+  const auto sonda = sub_wine("XSIO_WINDOWS_CTRL_C");
+  if (!sonda) {
     GTEST_SKIP() << "XSIO_WINDOWS_CTRL_C names no probe";
   }
-  program_inlocuit = {"wine", exe};
-  Ecran e(24, 80, {"WINEDEBUG=-all"}, {}, "");
-  program_inlocuit.clear();
+  Ecran &e = *sonda;
   std::string ev;
   for (int i = 0; i < 3 && ev.empty(); i++) {
     ev = e.eveniment(); // wine may take a while to start

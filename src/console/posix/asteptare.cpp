@@ -23,9 +23,6 @@
 
 namespace {
 
-// Where the typed line shows when it is shown again.
-const Afisaj fereastra = {aratare, ecou};
-
 long long acum_ms() {
   struct timespec t {};
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -54,7 +51,7 @@ void revenire() {
     moduri_joc();
   }
   repictare(dupa_oprire);
-  linie_reafisare(fereastra);
+  linie_reafisare(ecou_fereastra);
 }
 
 // What a wait is for.

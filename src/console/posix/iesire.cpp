@@ -247,6 +247,8 @@ void aratare(const char *s, std::size_t n) {
   octeti(s, n);
 }
 
+const Afisaj ecou_fereastra = {aratare, ecou};
+
 void tabla_noua() {
   const char marca = JURNAL_TABLA;
   jurnal_pastrare(-1, &marca, 1);

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "linie.h"
+
 // Puts the filter between the game's output stream and the terminal.
 void instalare_filtru();
 
@@ -36,6 +38,9 @@ void ecou(const char *s, std::size_t n);
 // The board is drawn from here on: its place is kept, in the record too,
 // so a click can be placed on it.
 void tabla_noua();
+
+// Where the typed line shows: at the cursor, kept in the window's record.
+extern const Afisaj ecou_fereastra;
 
 // Writes s as the terminal echoes what the player types: in the window
 // colours, and kept in the record of the window like a typed entry.

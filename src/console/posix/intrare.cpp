@@ -15,9 +15,6 @@
 
 namespace {
 
-// Where the typed line shows.
-const Afisaj fereastra = {aratare, ecou};
-
 // Whether the line read now is a move of this keyboard's player, which a
 // click on a cell may enter.
 bool mutare = false;
@@ -78,7 +75,7 @@ bool umplere() {
   linie_noua(taste_gasite());
   for (;;) {
     while (tastatura_are()) {
-      const Tasta t = tasta(tastatura_urmator(), fereastra);
+      const Tasta t = tasta(tastatura_urmator(), ecou_fereastra);
       if (t == TASTA_SFARSIT) {
         return false;
       }

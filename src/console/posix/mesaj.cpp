@@ -11,9 +11,6 @@
 
 namespace {
 
-// Where the typed line shows again below a message.
-const Afisaj fereastra = {aratare, ecou};
-
 // The last message shown in the window.
 char motiv[256] = "";
 
@@ -26,7 +23,7 @@ void mesaj(const char *text) {
     ecou_scris("\n");
     ecou_scris(text);
     ecou_scris("\n");
-    linie_reafisare(fereastra);
+    linie_reafisare(ecou_fereastra);
     golire(true);
     return;
   }

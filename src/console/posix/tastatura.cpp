@@ -4,6 +4,7 @@
 #include "tastatura.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -64,9 +65,7 @@ bool tastatura_preluare(bool clic) {
   if (inceput == sfarsit) {
     inceput = sfarsit = 0;
   } else if (sizeof tastat - sfarsit < 8) {
-    for (std::size_t i = inceput; i < sfarsit; i++) {
-      tastat[i - inceput] = tastat[i];
-    }
+    std::memmove(tastat, tastat + inceput, sfarsit - inceput);
     sfarsit -= inceput;
     inceput = 0;
   }
