@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
@@ -98,7 +99,7 @@ std::string fara_cr(const std::string &s) {
 } // namespace
 
 Proces lansare(const std::string &intrare, const std::vector<std::string> &extra, Iesire iesire,
-               bool nativ) {
+               bool nativ, Intrare mod) {
   const char *bin = std::getenv(nativ ? "XSIO_NATIV_BIN" : "XSIO_BIN");
   const char *runner = nativ ? nullptr : std::getenv("XSIO_RUNNER");
   std::vector<std::string> argv;
@@ -124,7 +125,19 @@ Proces lansare(const std::string &intrare, const std::vector<std::string> &extra
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   int citire_intrare = -1;
-  if (intrare.empty()) {
+  if (mod == Intrare::inchisa) {
+    posix_spawn_file_actions_addclose(&fa, 0);
+  } else if (mod == Intrare::scriere) {
+    posix_spawn_file_actions_addopen(&fa, 0, intrare.c_str(), O_WRONLY, 0);
+  } else if (mod == Intrare::terminal_inchis) {
+    int master = -1;
+    if (openpty(&master, &citire_intrare, nullptr, nullptr, nullptr) != 0) {
+      ADD_FAILURE() << "no pseudo-terminal";
+      return p;
+    }
+    close(master); // hung up: the terminal's side left gives EIO to every read
+    posix_spawn_file_actions_adddup2(&fa, citire_intrare, 0);
+  } else if (intrare.empty()) {
     int in[2];
     if (pipe2(in, O_CLOEXEC) != 0) {
       ADD_FAILURE() << "no pipe";
@@ -237,8 +250,9 @@ Rezultat sfarsit(Proces &p) {
   return r;
 }
 
-Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std::string> &extra) {
-  Proces p = lansare(intrare, extra, iesire);
+Rezultat rulare(const std::string &intrare, Iesire iesire, const std::vector<std::string> &extra,
+                Intrare mod) {
+  Proces p = lansare(intrare, extra, iesire, false, mod);
   return sfarsit(p);
 }
 

@@ -21,10 +21,18 @@ enum class Iesire {
   plina,   // a full disk (/dev/full): every write fails
 };
 
+// How standard input is given to the program.
+enum class Intrare {
+  citire,          // the file named, opened for reading (a directory too)
+  inchisa,         // closed
+  scriere,         // the file named, opened for writing only, as nohup gives /dev/null
+  terminal_inchis, // a terminal that has hung up: every read fails (EIO)
+};
+
 // Runs the program with standard input from the file `intrare` and the
 // command-line arguments `args`.
 Rezultat rulare(const std::string &intrare, Iesire iesire = Iesire::fisier,
-                const std::vector<std::string> &args = {});
+                const std::vector<std::string> &args = {}, Intrare mod = Intrare::citire);
 
 // The program started and still running, its output going to files.
 struct Proces {
@@ -39,7 +47,7 @@ struct Proces {
 // started, never through XSIO_RUNNER: the other side of a game played
 // against another build.
 Proces lansare(const std::string &intrare, const std::vector<std::string> &args,
-               Iesire iesire = Iesire::fisier, bool nativ = false);
+               Iesire iesire = Iesire::fisier, bool nativ = false, Intrare mod = Intrare::citire);
 
 // In a game at two computers against another build (XSIO_RETEA_ROL=gazda
 // or oaspete), the build under test plays that side: true for the other

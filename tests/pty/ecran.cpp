@@ -124,6 +124,12 @@ Ecran::~Ecran() {
   // The program is killed and its shell, which waits for it, then ends on
   // its own; only a shell that does not is killed too.
   if (pid_program > 0) {
+    // Its whole process group: a program started through another (a
+    // wrapper shell, unshare) leaves nothing behind either.
+    const pid_t grup = getpgid(pid_program);
+    if (grup > 0 && grup != getpgrp()) {
+      kill(-grup, SIGKILL);
+    }
     kill(pid_program, SIGKILL);
     if (orfan) {
       waitpid(pid_program, nullptr, 0);

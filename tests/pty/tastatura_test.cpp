@@ -6,7 +6,9 @@
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/syscall.h>
 
@@ -265,11 +267,55 @@ TEST(Tastatura, AStopDuringALongRunOfTypedAheadEntriesIsTakenAtOnce) {
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
 }
 
+// The flags of the game's descriptor fd, shared with the shell that
+// started it, as /proc shows them; -1 when they cannot be read.
+long fanioane(pid_t p, int fd) {
+  std::ifstream f("/proc/" + std::to_string(p) + "/fdinfo/" + std::to_string(fd));
+  std::string cuvant;
+  while (f >> cuvant) {
+    if (cuvant == "flags:") {
+      std::string octal;
+      f >> octal;
+      return std::stol(octal, nullptr, 8);
+    }
+  }
+  return -1;
+}
+
+// Who the game runs as: the user who owns the terminal, or another user
+// who may use the terminal it was given but not open it again by name
+// (as after su or setpriv), so it has to find its own way to the terminal.
+struct Utilizator {
+  const char *nume;
+  std::vector<std::string> pornire; // the command the game is started through
+};
+
+void PrintTo(const Utilizator &u, std::ostream *os) {
+  *os << u.nume;
+}
+
+class TastaturaNecititaTerminal : public ::testing::TestWithParam<Utilizator> {
+protected:
+  void SetUp() override {
+    if (!GetParam().pornire.empty() && getuid() != 0) {
+      GTEST_SKIP() << "skipped: only root can start the game as another user";
+    }
+    program_inlocuit = GetParam().pornire;
+    if (!program_inlocuit.empty()) {
+      program_inlocuit.emplace_back(XSIO_BIN);
+    }
+  }
+  void TearDown() override {
+    program_inlocuit.clear();
+  }
+};
+
 // Nobody reads the terminal (a frozen window, a stalled remote session):
 // the game, held up writing, still takes Ctrl-Z, puts nothing of its
 // window on the user's screen, and at fg paints its window again and
-// answers the rest.
-TEST(Tastatura, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
+// answers the rest. The descriptors it shares with the shell never stop
+// blocking.
+TEST_P(TastaturaNecititaTerminal, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
   Ecran e(24, 80);
   e.scrie("x\n");
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
@@ -289,6 +335,9 @@ TEST(Tastatura, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
            ((apel = apel_sistem(e.program())) == SYS_write || apel == SYS_ppoll);
   });
   ASSERT_TRUE(apel == SYS_write || apel == SYS_ppoll) << "never held up writing: " << apel;
+  for (int fd = 0; fd <= 2; fd++) {
+    EXPECT_EQ(fanioane(e.program(), fd) & O_NONBLOCK, 0) << "the shell's descriptor " << fd;
+  }
   e.scrie("\x1a");
   ASSERT_EQ(e.eveniment(false), "oprit") << "Ctrl-Z not taken while the terminal is not read";
   ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
@@ -299,6 +348,13 @@ TEST(Tastatura, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
   EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, TastaturaNecititaTerminal,
+    ::testing::Values(Utilizator{"TheTerminalsOwner", {}},
+                      Utilizator{"AnotherUser",
+                                 {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}}),
+    [](const ::testing::TestParamInfo<Utilizator> &i) { return std::string(i.param.nume); });
 
 // Characters erase as the screen shows them: a wide one takes its two
 // cells, one that takes no cell of its own shows as ? and is erased alone,

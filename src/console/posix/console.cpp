@@ -12,6 +12,7 @@
 
 #include "../console.h"
 #include "asteptare.h"
+#include "descriptor.h"
 #include "iesire.h"
 #include "intrare.h"
 #include "mesaj.h"
@@ -34,9 +35,11 @@ const int pauza_calculator_ms = 500;
  * the game's streams go through the console's own filters; otherwise
  * standard output gets a plain buffer of its own, so text leaves only when
  * input is needed or the program ends. The handle is non-null only on a
- * terminal.
+ * terminal. A standard descriptor the program was started without is
+ * held first, so nothing the game opens takes its place.
  */
 Consola deschidere_consola() {
+  standard_pastrate();
   std::ios::sync_with_stdio(false);
   const char *term = std::getenv("TERM");
   const char *fara_culori = std::getenv("NO_COLOR");
@@ -156,12 +159,12 @@ void MESAJ(const char *text) {
 }
 
 /*
- * TASTATURA: on a terminal, and with the connection, input is read through
- * the console's reader, which waits on the keyboard and the connection
- * together and takes stops meanwhile; else standard input as it is.
+ * TASTATURA: input is read through the console's reader, which waits on
+ * the keyboard and the connection together, takes stops meanwhile, and
+ * tells a read error apart from the end of input.
  */
-std::streambuf *TASTATURA(bool cu_retea) {
-  return terminal || cu_retea ? cititor() : nullptr;
+std::streambuf *TASTATURA(bool /*cu_retea*/) {
+  return cititor();
 }
 
 bool ASTEPTARE_RETEA() {

@@ -3,14 +3,19 @@
 // once, and the game waits where a stop, a continue and a resize get in.
 // The descriptors the game was given (and the shell shares) stay as they
 // were.
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "descriptor.h"
 
-/* The name of the terminal on fd, opened anew; kept only if it is that same terminal. */
-int fara_blocare(int fd, int mod) {
+namespace {
+
+/* The terminal by its name, kept only if it is the very terminal on fd. */
+int dupa_nume(int fd, int mod) {
   const char *nume = ttyname(fd);
   const int nou = nume == nullptr ? -1 : open(nume, mod | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   struct stat a {};
@@ -23,4 +28,44 @@ int fara_blocare(int fd, int mod) {
     close(nou);
   }
   return -1;
+}
+
+/*
+ * The controlling terminal, when fd is it: /dev/tty opens for anyone, so
+ * a game run as another user on a terminal it may use but not open by
+ * name (su, setpriv) still has a description of its own.
+ */
+int terminal_de_control(int fd, int mod) {
+  const pid_t sesiune = getsid(0);
+  if (sesiune < 0 || tcgetsid(fd) != sesiune) {
+    return -1;
+  }
+  const int nou = open("/dev/tty", mod | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (nou >= 0 && isatty(nou) == 0) {
+    close(nou);
+    return -1;
+  }
+  return nou;
+}
+
+} // namespace
+
+int fara_blocare(int fd, int mod) {
+  const int nou = dupa_nume(fd, mod);
+  return nou >= 0 ? nou : terminal_de_control(fd, mod);
+}
+
+/*
+ * A closed standard descriptor is held by /dev/null, opened the wrong way
+ * round: what the game opens later (the terminal again, a connection) can
+ * never take its place, and reading a closed input or writing a closed
+ * output still fails as it would have.
+ */
+void standard_pastrate() {
+  const int moduri[3] = {O_WRONLY, O_RDONLY, O_RDONLY};
+  for (int fd = 0; fd < 3; fd++) {
+    if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+      open("/dev/null", moduri[fd]); // the lowest free descriptor: this one
+    }
+  }
 }

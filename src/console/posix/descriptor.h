@@ -4,3 +4,8 @@
 // The terminal on fd opened again (mode O_RDONLY or O_WRONLY) on a file
 // description of the game's own that never blocks; -1 when it cannot be.
 int fara_blocare(int fd, int mod);
+
+// Standard input, output and error that were closed are held by /dev/null
+// opened the wrong way round, so reading or writing them still fails and
+// nothing opened later takes their place.
+void standard_pastrate();

@@ -10,6 +10,7 @@
 #include "iesire.h"
 #include "intrare.h"
 #include "linie.h"
+#include "mesaj.h"
 #include "moduri.h"
 #include "tastatura.h"
 
@@ -23,11 +24,24 @@ bool mutare = false;
 // report whole, so an ESC with nothing after it for this long was typed.
 const int timp_raport_ms = 200;
 
+/*
+ * The input has ended: when it could not be read, that is said once (the
+ * game then ends as at the end of input).
+ */
+bool sfarsit_intrare() {
+  static bool spus = false;
+  if (tastatura_eroare() && !spus) {
+    spus = true;
+    mesaj("xsio: intrarea nu poate fi citita");
+  }
+  return false;
+}
+
 /* Waits for more typed bytes and reads them; false at the end. */
 bool citire_bruta() {
   for (;;) {
     if (!tastatura_urmarita()) {
-      return tastatura_are();
+      return tastatura_are() || sfarsit_intrare();
     }
     if (tastatura_tinut() && !asteptare_tasta_cel_mult(timp_raport_ms)) {
       tastatura_eliberare();
@@ -42,7 +56,7 @@ bool citire_bruta() {
       return true;
     }
     if (!citit) {
-      return false;
+      return sfarsit_intrare();
     }
   }
 }

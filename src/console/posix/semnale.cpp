@@ -32,9 +32,14 @@ sigset_t oprire_si_continuare;
  * On a signal that ends the program: give the terminal back, then die of
  * the same signal. The handler was reset to the default on entry, so the
  * signal raised here ends the program, at the latest when this returns.
+ * A process that does not die of its own signal (the first process of a
+ * PID namespace) ends all the same, with the status a shell gives it.
  */
 void la_semnal(int sig) {
   scriere_iesire();
+  if (getpid() == 1) {
+    _exit(128 + sig); // its own signal would be dropped: nothing ends it by default
+  }
   raise(sig);
 }
 
@@ -148,22 +153,84 @@ void prindere_semnale() {
   sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
 }
 
+namespace {
+
+/* The stop or the continue only has to arrive: the caller looks again. */
+void la_semnal_de_loc(int /*sig*/) {}
+
+// Where the job is at the terminal.
+enum Loc { IN_FATA, IN_FUNDAL, ORFAN };
+
 /*
- * A job whose shell is gone (its parent in another session) is never
- * stopped by the system, and nobody could bring it to the front: it does
- * not wait, and the terminal is left alone.
+ * Asked of the terminal itself: a change of its modes (to what they are)
+ * is refused to a job in the background, with a SIGTTOU that the handler
+ * here turns into EINTR, and to an orphaned job, which nothing can bring
+ * to the front, with EIO. The foreground's process group alone cannot
+ * tell: in a PID namespace it may be outside, and seen as 0.
+ */
+Loc loc_la_terminal() {
+  struct termios t {};
+  if (ignorat(SIGTTOU) || tcgetattr(STDOUT_FILENO, &t) != 0) {
+    return IN_FATA; // it may change the terminal from anywhere, or it is not one
+  }
+  const pid_t grup = tcgetpgrp(STDOUT_FILENO);
+  if (grup < 0 || (grup > 0 && grup == getpgrp())) {
+    return IN_FATA;
+  }
+  struct sigaction vechi {};
+  sigaction(SIGTTOU, nullptr, &vechi);
+  instalare(SIGTTOU, la_semnal_de_loc, 0);
+  const int r = tcsetattr(STDOUT_FILENO, TCSANOW, &t);
+  const int e = errno;
+  sigaction(SIGTTOU, &vechi, nullptr);
+  if (r == 0) {
+    return IN_FATA;
+  }
+  return e == EIO ? ORFAN : IN_FUNDAL;
+}
+
+} // namespace
+
+/*
+ * Until the job is in the terminal's foreground. In the background it
+ * stops, as on a change of the terminal's modes, and looks again when it
+ * goes on. It never spins: a job whose shell is gone (its parent in
+ * another session, or its process group orphaned, as under a wrapper
+ * whose shell has ended) can never be brought to the front, so it does
+ * not wait and the terminal is left alone; a stop that is not taken (the
+ * first process of a PID namespace ignores its own) is waited out, at no
+ * cost, until the continue that fg sends.
  */
 bool asteptare_prim_plan() {
+  sigset_t continuare;
+  sigemptyset(&continuare);
+  sigaddset(&continuare, SIGCONT);
+  sigset_t masca;
+  sigprocmask(SIG_BLOCK, &continuare, &masca);
+  sigset_t oprire;
+  sigemptyset(&oprire);
+  sigaddset(&oprire, SIGTTOU);
+  sigprocmask(SIG_UNBLOCK, &oprire, nullptr); // a stop inherited blocked is taken all the same
+  struct sigaction vechi {};
+  sigaction(SIGCONT, nullptr, &vechi);
+  instalare(SIGCONT, la_semnal_de_loc, 0); // so that even a PID namespace's first process gets it
+  const struct timespec deloc {};
+  Loc loc = IN_FUNDAL;
   for (;;) {
-    const pid_t in_fata = tcgetpgrp(STDOUT_FILENO);
-    if (in_fata < 0 || in_fata == getpgrp() || ignorat(SIGTTOU)) {
-      return true;
+    loc = loc_la_terminal();
+    if (loc != IN_FUNDAL || getsid(getppid()) != getsid(0)) {
+      break;
     }
-    if (getsid(getppid()) != getsid(0)) {
-      return false;
+    while (sigtimedwait(&continuare, nullptr, &deloc) == SIGCONT) {
     }
-    kill(0, SIGTTOU); // the job stops here, as on a change of the terminal's modes
+    kill(0, SIGTTOU); // the job stops here until fg
+    if (sigtimedwait(&continuare, nullptr, &deloc) != SIGCONT) {
+      sigwaitinfo(&continuare, nullptr); // the stop was not taken
+    }
   }
+  sigaction(SIGCONT, &vechi, nullptr);
+  sigprocmask(SIG_SETMASK, &masca, nullptr);
+  return loc == IN_FATA;
 }
 
 bool in_fundal() {

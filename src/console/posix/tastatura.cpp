@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "../console.h"
@@ -22,6 +23,7 @@ char tastat[4096];
 std::size_t inceput = 0;
 std::size_t sfarsit = 0;
 bool incheiat = false; // the input ended, or cannot be read
+bool eroare = false;   // it cannot be read
 
 /*
  * Where typed bytes are read: the terminal opened again so that a read
@@ -37,6 +39,15 @@ int descriptor() {
     }
   }
   return fd;
+}
+
+/*
+ * A terminal that has hung up reads as an empty end, but it is no end of
+ * what was typed: the terminal itself is gone (every request to it fails).
+ */
+bool inchis(int fd) {
+  struct termios t {};
+  return tcgetattr(fd, &t) != 0 && errno == EIO;
 }
 
 /* The cell of the board under a click, 1 to 9; 0 for none. */
@@ -76,7 +87,11 @@ bool tastatura_preluare(bool clic) {
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
     sfarsit += clic_eliberare(tastat + sfarsit);
     incheiat = true;
+    eroare = n < 0 || inchis(descriptor());
     return false;
+  }
+  if (n < 0) {
+    return true; // nothing yet
   }
   if (!moduri_pastrate()) {
     // Not the terminal: no clicks come, the bytes are taken as they are.
@@ -96,6 +111,10 @@ bool tastatura_preluare(bool clic) {
     }
   }
   return true;
+}
+
+bool tastatura_eroare() {
+  return eroare;
 }
 
 bool tastatura_tinut() {

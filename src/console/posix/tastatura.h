@@ -16,6 +16,11 @@ bool tastatura_urmarita();
 // terminal cannot be read.
 bool tastatura_preluare(bool clic);
 
+// Whether the input ended because it cannot be read (a closed or
+// write-only descriptor, a directory, a terminal that hung up), not at
+// its end.
+bool tastatura_eroare();
+
 // Whether bytes are held back to see whether a click report follows (an
 // ESC, an ESC [, or a report begun).
 bool tastatura_tinut();
