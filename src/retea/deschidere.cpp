@@ -53,14 +53,17 @@ Asteptat asteptare_noua(Legatura l, const char *de_la) {
 
 /*
  * Reads what has come of a's greeting, a byte at a time, so nothing after
- * it is taken here. A greeting counts only from a connection still open:
- * one that has given up is never taken.
+ * it is taken here. For the host (`de_oaspete`), a guest's greeting counts
+ * only from a connection still open: a guest that has given up is never
+ * taken. For the guest, the host's greeting is a game, even when the host
+ * closed right after it (its player's input ended at once): what came
+ * before the close is the game's, and the game tells the player.
  */
-Salut salut(Asteptat &a) {
+Salut salut(Asteptat &a, bool de_oaspete) {
   for (;;) {
     const int stare = salut_primit(a.primit, a.n);
     if (stare == 1) {
-      return retea_deschisa(a.l) ? BUN : INCHIS;
+      return !de_oaspete || retea_deschisa(a.l) ? BUN : INCHIS;
     }
     if (stare == 0) {
       return GRESIT;
@@ -158,7 +161,7 @@ bool gazduire(const char *adresa, const char *port) {
     }
     std::size_t i = 0;
     while (i < numar) {
-      const Salut s = salut(asteptati[i]);
+      const Salut s = salut(asteptati[i], true);
       if (s == BUN) {
         const Asteptat ales = asteptati[i];
         std::memmove(asteptati + i, asteptati + i + 1, (numar - i - 1) * sizeof asteptati[0]);
@@ -196,7 +199,7 @@ bool alaturare(const char *adresa, const char *port) {
   }
   Asteptat a = asteptare_noua(l, "");
   Salut s = NECUNOSCUT;
-  while ((s = salut(a)) == NECUNOSCUT) {
+  while ((s = salut(a, false)) == NECUNOSCUT) {
     retea_asteptare_salut(&a.l, 1, false, pana_la_primul(&a, 1));
   }
   if (s != BUN) {

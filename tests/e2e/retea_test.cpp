@@ -127,6 +127,31 @@ TEST(ReteaPlecare, TheOtherSideLeavingIsToldAtOnce) {
   EXPECT_NE(r.iesire.find(" O | 2 | X"), std::string::npos) << r.iesire;
 }
 
+// A host whose player's input ended at once greets and closes its side
+// straight after: the guest has reached a game, and ends as a player whose
+// partner left (status 1), not as one that never reached a game (3),
+// however soon the close follows the greeting.
+TEST(ReteaPlecare, AHostThatLeavesRightAfterItsGreetingIsAGameThatEnded) {
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
+  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const int c = accept(l, nullptr, nullptr);
+  ASSERT_GE(c, 0);
+  EXPECT_EQ(primeste(c, "XSIO 1\n"), "XSIO 1\n");
+  // The greeting and the close arrive together, before the guest reads.
+  trimite(c, "XSIO 1\n");
+  shutdown(c, SHUT_WR);
+  const Rezultat r = sfarsit(o);
+  close(c);
+  close(l);
+  const std::string unde = "127.0.0.1 port " + std::to_string(port);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erori, "xsio: ma conectez la " + unde + "\nxsio: conectat la " + unde +
+                         "\nxsio: celalalt jucator a iesit din joc\n");
+  EXPECT_NE(r.iesire.find("W  E  L  C  O  M  E"), std::string::npos) << r.iesire;
+}
+
 // ---- Peers of the test's own -------------------------------------------------------
 
 // The host turns a peer away that does not greet as this game does, then
