@@ -3,6 +3,8 @@
 // line as text; every other byte passes as typed.
 #include "clic.h"
 
+#include "../console.h"
+
 namespace {
 
 // Where the decoder is: nothing begun; after ESC; after ESC [; inside a
@@ -107,4 +109,21 @@ std::size_t clic_eliberare(char *out) {
 
 bool clic_stanga(const Clic &c) {
   return c.apasat && c.buton == 0;
+}
+
+/*
+ * A left press on the board: the rows and columns of the board's cells,
+ * the bars between them left out, counted from the board's first line.
+ */
+int clic_casuta(const Clic &c, int sus) {
+  if (!clic_stanga(c)) {
+    return 0;
+  }
+  const int r = c.rand - 1 - sus;
+  const int k = c.coloana - 1;
+  if (r < 0 || r >= 3 * CASUTA_RANDURI || k < 0 || k >= 2 * CASUTA_PAS + CASUTA_COLOANE ||
+      k % CASUTA_PAS >= CASUTA_COLOANE) {
+    return 0;
+  }
+  return r / CASUTA_RANDURI * 3 + k / CASUTA_PAS + 1;
 }

@@ -37,3 +37,9 @@ std::size_t clic_eliberare(char *out);
 
 // Whether the report is a press of the left button alone.
 bool clic_stanga(const Clic &c);
+
+// The cell of the board (1 to 9, in reading order) that report c plays,
+// the board's first line being screen row `sus` (from 0): a press of the
+// left button alone on one of the cell's rows and columns; 0 for any other
+// report, or one between or outside the cells.
+int clic_casuta(const Clic &c, int sus);

@@ -101,23 +101,40 @@ std::size_t inceput_ultim() {
   return lungime - 1;
 }
 
+/*
+ * What is left may end in the start of a character, shown as ? because
+ * the byte after it was none of its own: with that byte gone, it waits
+ * unshown again, as if just typed, so that it shows as the character it
+ * becomes. Each of its bytes showed as one ?.
+ */
+void inceput_neterminat() {
+  std::size_t j = lungime;
+  while (j > 0 && lungime - j < 3 && (static_cast<unsigned char>(text[j - 1]) & 0xC0) == 0x80) {
+    j--;
+  }
+  long cod = 0;
+  if (j > 0 && j - 1 < lungime_aratata &&
+      caracter(reinterpret_cast<const unsigned char *>(text + j - 1), lungime - j + 1, cod) == 0) {
+    stergere_celule(static_cast<int>(lungime_aratata - (j - 1)));
+    lungime_aratata = j - 1;
+  }
+}
+
 /* Erases the last character: an unfinished one at once, as a whole. */
 void stergere_caracter() {
   if (lungime_aratata < lungime) {
     lungime = lungime_aratata;
-    return;
+  } else if (lungime > 0) {
+    const std::size_t i = inceput_ultim();
+    long cod = 0;
+    const std::size_t len =
+        caracter(reinterpret_cast<const unsigned char *>(text + i), lungime - i, cod);
+    char buf[4];
+    std::size_t n = 0;
+    stergere_celule(forma(text + i, len, cod, buf, n));
+    lungime = lungime_aratata = i;
   }
-  if (lungime == 0) {
-    return;
-  }
-  const std::size_t i = inceput_ultim();
-  long cod = 0;
-  const std::size_t len =
-      caracter(reinterpret_cast<const unsigned char *>(text + i), lungime - i, cod);
-  char buf[4];
-  std::size_t n = 0;
-  stergere_celule(forma(text + i, len, cod, buf, n));
-  lungime = lungime_aratata = i;
+  inceput_neterminat();
 }
 
 bool alb(char ch) {

@@ -10,7 +10,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "../console.h"
 #include "clic.h"
 #include "cursor.h"
 #include "descriptor.h"
@@ -48,21 +47,6 @@ int descriptor() {
 bool inchis(int fd) {
   struct termios t {};
   return tcgetattr(fd, &t) != 0 && errno == EIO;
-}
-
-/* The cell of the board under a click, 1 to 9; 0 for none. */
-int casuta(const Clic &c) {
-  int sus = 0;
-  if (!tabla_rand(sus)) {
-    return 0;
-  }
-  const int r = c.rand - 1 - sus;
-  const int k = c.coloana - 1;
-  if (r < 0 || r >= 3 * CASUTA_RANDURI || k < 0 || k >= 2 * CASUTA_PAS + CASUTA_COLOANE ||
-      k % CASUTA_PAS >= CASUTA_COLOANE) {
-    return 0;
-  }
-  return r / CASUTA_RANDURI * 3 + k / CASUTA_PAS + 1;
 }
 
 } // namespace
@@ -104,7 +88,8 @@ bool tastatura_preluare(bool clic) {
     Clic c{};
     bool gata = false;
     sfarsit += clic_octet(static_cast<unsigned char>(citit[i]), tastat + sfarsit, c, gata);
-    const int k = gata && clic && clic_stanga(c) && inceput == sfarsit ? casuta(c) : 0;
+    int sus = 0;
+    const int k = gata && clic && inceput == sfarsit && tabla_rand(sus) ? clic_casuta(c, sus) : 0;
     if (k > 0) {
       tastat[sfarsit++] = static_cast<char>('0' + k);
       tastat[sfarsit++] = '\n';

@@ -125,6 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
             "A\xe4\xb8"
             "B\n",
             "?A??B\n", "?A??B\n"},
+        // The byte that broke a character erased: its lead waits unshown
+        // again, and shows as the character the next byte makes of it.
+        Caz{"ALeadLeftAloneByAnEraseWaitsAgain", "a\xc3\xf0\x9f\x98\x80\x7f\xa7\n",
+            TASTA_LINIE_GATA, "a\xc3\xa7\n", "a?\xf0\x9f\x98\x80" + BS + BS + BS + "\xc3\xa7\n",
+            "a\xc3\xa7\n"},
+        Caz{"ALeadLeftAloneByDroppingAnUnfinishedOneWaitsAgain", "\xf0\xc7\x7f\x9f\x98\x80\n",
+            TASTA_LINIE_GATA, "\xf0\x9f\x98\x80\n", "?" + BS + "\xf0\x9f\x98\x80\n",
+            "\xf0\x9f\x98\x80\n"},
         Caz{"BeyondTheLastCodePointShowsAsQuestionMarks", "\xf4\x90\x80\x80\n", TASTA_LINIE_GATA,
             "\xf4\x90\x80\x80\n", "????\n", "????\n"},
         Caz{"ALoneContinuationByteIsErasedAlone", "a\xa9\x7f\n", TASTA_LINIE_GATA, "a\n",
