@@ -31,8 +31,10 @@ trap 'wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1' EXIT
 # The first run creates the prefix; its messages go nowhere.
 wine cmd /c exit >/dev/null 2>&1 </dev/null
 status=0
-XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 "$session_tests" --gtest_filter='Pipes/*:Optiuni*' ||
-  status=1
+# Inputs that cannot be read too, but for a terminal that hung up, which
+# Windows has not: wine reads it as the end of input.
+XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 "$session_tests" \
+  --gtest_filter='Pipes/*:Optiuni*:Starts/IntrareNecitita.*-*AHungUpTerminal' || status=1
 # The host told at once that the guest left is checked with the Windows
 # build as the guest only: wine cannot look into a pipe (PeekNamedPipe is
 # not supported there), so a Windows host reading a pipe under wine learns

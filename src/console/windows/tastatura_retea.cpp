@@ -1,7 +1,8 @@
-// The keyboard and the connection together, on Windows: the other
-// player's entry is waited for on the connection alone, and this player's
-// keyboard with the connection watched meanwhile, so the other player's
-// leaving is told at once.
+// The keyboard, and the keyboard and the connection together, on Windows:
+// the other player's entry is waited for on the connection alone, and this
+// player's keyboard with the connection watched meanwhile, so the other
+// player's leaving is told at once. A keyboard that cannot be read ends
+// the game as the end of input does, with a word.
 #include <iostream>
 
 #include <windows.h>
@@ -98,20 +99,44 @@ void asteptare_tastatura() {
 }
 
 /*
- * The keyboard as the runtime reads it (line ends and Ctrl-Z as usual),
- * waited for with the connection: the runtime reads only what is there.
+ * Reads what the runtime has for us: at least one byte, waiting for it,
+ * or what is there already. An input that cannot be read (closed, opened
+ * for writing only, a folder) is no crash: the runtime's failure is taken
+ * here, said once, and the game ends as at the end of input.
  */
-struct CititorRetea : std::streambuf {
+std::streamsize citire(std::streambuf *tastatura, char *buf, std::streamsize max, bool cu_retea) {
+  static bool spus = false;
+  try {
+    std::streamsize n = tastatura->in_avail();
+    if (n <= 0) {
+      if (cu_retea) {
+        asteptare_tastatura();
+      }
+      n = 1;
+    }
+    return tastatura->sgetn(buf, n < max ? n : max);
+  } catch (const std::ios_base::failure &) {
+    if (!spus) {
+      spus = true;
+      MESAJ("xsio: intrarea nu poate fi citita");
+    }
+    return 0;
+  }
+}
+
+/*
+ * The keyboard as the runtime reads it (line ends and Ctrl-Z as usual);
+ * with the connection, waited for with it: the runtime reads only what is
+ * there.
+ */
+struct Cititor : std::streambuf {
   std::streambuf *tastatura = nullptr;
+  bool cu_retea = false;
   char buf[4096];
 
   int_type underflow() override {
-    std::streamsize n = tastatura->in_avail();
-    if (n <= 0) {
-      asteptare_tastatura();
-      n = 1;
-    }
-    n = tastatura->sgetn(buf, n < static_cast<std::streamsize>(sizeof buf) ? n : sizeof buf);
+    const std::streamsize n =
+        citire(tastatura, buf, static_cast<std::streamsize>(sizeof buf), cu_retea);
     if (n <= 0) {
       return traits_type::eof();
     }
@@ -120,18 +145,16 @@ struct CititorRetea : std::streambuf {
   }
 };
 
-CititorRetea cititor_retea;
+Cititor cititor;
 
 } // namespace
 
 /*
- * TASTATURA: with the connection, the keyboard is read through a reader
- * that waits with it; else as the runtime reads it.
+ * TASTATURA: the keyboard is read through a reader that tells a read error
+ * apart from the end of input, and, with the connection, waits with it.
  */
 std::streambuf *TASTATURA(bool cu_retea) {
-  if (!cu_retea) {
-    return nullptr;
-  }
-  cititor_retea.tastatura = std::cin.rdbuf();
-  return &cititor_retea;
+  cititor.tastatura = std::cin.rdbuf();
+  cititor.cu_retea = cu_retea;
+  return &cititor;
 }
