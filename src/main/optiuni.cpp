@@ -48,7 +48,8 @@ const char *const ajutor =
     "\n"
     "Stare de iesire:\n"
     "  0  jocul s-a incheiat la intrebarea de reluare, sau dupa ajutor ori versiune\n"
-    "  1  intrarea s-a terminat in timpul unui joc, ori iesirea nu poate fi scrisa\n"
+    "  1  intrarea s-a terminat in timpul unui joc sau nu poate fi citita, ori\n"
+    "     iesirea nu poate fi scrisa\n"
     "  2  linie de comanda gresita\n"
     "  3  conexiunea nu poate fi facuta (portul, gazda) sau eroare de protocol\n";
 
