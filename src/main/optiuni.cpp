@@ -28,7 +28,7 @@ const char *const ajutor =
     "                        blocheaza liniile) sau greu (nu pierde niciodata);\n"
     "                        implicit mediu; doar cu --calculator\n"
     "      --samanta=N       alegerile calculatorului se repeta la acelasi N\n"
-    "                        (numar natural)\n"
+    "                        (numar natural); doar cu --calculator\n"
     "  -g, --gazda[=[ADRESA:]PORT]\n"
     "                        gazduieste jocul, ca jucatorul 1: asteapta jucatorul\n"
     "                        2 pe PORT (implicit " XSIO_PORT_IMPLICIT
@@ -56,7 +56,8 @@ const char *const ajutor =
 // What the command line asks for, read before anything is done.
 bool cere_ajutor = false;
 bool cere_versiune = false;
-const char *arg_nivel = nullptr; // the argument that set the level
+const char *arg_nivel = nullptr; // the arguments that set the level and the seed
+const char *arg_samanta = nullptr;
 const char *arg_gazda = nullptr; // the arguments that asked for a game at two computers
 const char *arg_conectare = nullptr;
 const char *arg_calculator = nullptr;
@@ -133,7 +134,8 @@ const Optiune optiuni[] = {
        return adresa_optiune(val, false, o);
      }},
     {"samanta", 0, 2,
-     [](Optiuni &o, const char *val, const char *) {
+     [](Optiuni &o, const char *val, const char *arg) {
+       arg_samanta = arg;
        o.cu_samanta = numar_optiune(val, o.samanta);
        return o.cu_samanta;
      }},
@@ -199,6 +201,7 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
   cere_ajutor = false;
   cere_versiune = false;
   arg_nivel = nullptr;
+  arg_samanta = nullptr;
   arg_gazda = nullptr;
   arg_conectare = nullptr;
   arg_calculator = nullptr;
@@ -219,8 +222,10 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
       return stare;
     }
   }
-  if (arg_nivel != nullptr && o.calculator == 0) {
-    return eroare("optiune folosita fara --calculator", arg_nivel);
+  // The level and the seed are the computer's: nothing without it.
+  const char *al_calculatorului = arg_nivel != nullptr ? arg_nivel : arg_samanta;
+  if (al_calculatorului != nullptr && o.calculator == 0) {
+    return eroare("optiune folosita fara --calculator", al_calculatorului);
   }
   // Hosting, joining and the computer: one of them at most.
   const char *retea = arg_gazda != nullptr ? arg_gazda : arg_conectare;
