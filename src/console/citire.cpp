@@ -13,6 +13,51 @@ namespace {
 
 using traits = std::char_traits<char>;
 
+// The streams whose line is under way: an entry was taken from it and its
+// line end is still to come. The next entry taken before that line end
+// was typed on a line already shown.
+struct Rand {
+  std::streambuf *sursa;
+  bool inceput;
+};
+Rand randuri[4];
+
+Rand &rand_curent() {
+  std::streambuf *sursa = std::cin.rdbuf();
+  for (Rand &r : randuri) {
+    if (r.sursa == sursa) {
+      return r;
+    }
+  }
+  for (Rand &r : randuri) {
+    if (r.sursa == nullptr) {
+      r.sursa = sursa;
+      return r;
+    }
+  }
+  return randuri[0]; // never more streams than players: at worst shown once more
+}
+
+// The entry being read, kept to be shown again when it comes from a line
+// already shown (an entry on a terminal's line is never longer).
+char intrare[4096];
+std::size_t lungime = 0;
+bool din_rand = false;
+
+void pastrare(int ch) {
+  if (lungime < sizeof intrare) {
+    intrare[lungime++] = traits::to_char_type(ch);
+  }
+}
+
+/* The entry is read: shown again if it came from a line already shown. */
+void sfarsit_intrare() {
+  if (din_rand) {
+    ECOU_DIN_RAND(intrare, lungime);
+  }
+  rand_curent().inceput = true;
+}
+
 bool alb(int ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
@@ -24,19 +69,26 @@ bool cifra(int ch) {
 /*
  * Everything written so far reaches the player before the program waits
  * for input; output that can no longer be written ends the program. Then
- * the blanks before the next entry are skipped. Returns the entry's first
- * character, left in the stream, or EOF.
+ * the blanks before the next entry are skipped: a line end among them
+ * ends the line under way. Returns the entry's first character, left in
+ * the stream, or EOF.
  */
 int inceput_intrare() {
   std::cout.flush();
   if (!std::cout) {
     SFARSIT(1);
   }
+  Rand &r = rand_curent();
   std::streambuf *in = std::cin.rdbuf();
   int ch = in->sgetc();
   while (!traits::eq_int_type(ch, traits::eof()) && alb(ch)) {
+    if (ch == '\n') {
+      r.inceput = false;
+    }
     ch = in->snextc();
   }
+  din_rand = r.inceput;
+  lungime = 0;
   return ch;
 }
 
@@ -44,6 +96,7 @@ int inceput_intrare() {
 void aruncare_rest(int ch) {
   std::streambuf *in = std::cin.rdbuf();
   while (!traits::eq_int_type(ch, traits::eof()) && !alb(ch)) {
+    pastrare(ch);
     ch = in->snextc();
   }
 }
@@ -57,6 +110,8 @@ bool CITIRE_CARACTER(char &ch) {
   }
   ch = traits::to_char_type(urm);
   std::cin.rdbuf()->sbumpc();
+  pastrare(urm);
+  sfarsit_intrare();
   return true;
 }
 
@@ -69,11 +124,13 @@ bool CITIRE_NUMAR(int &n) {
   bool negativ = false;
   if (ch == '+' || ch == '-') {
     negativ = ch == '-';
+    pastrare(ch);
     ch = in->snextc();
   }
   if (!cifra(ch)) {
     n = 0;
     aruncare_rest(ch);
+    sfarsit_intrare();
     return true;
   }
   // The magnitude stops growing once it is past every int; the remaining
@@ -84,13 +141,16 @@ bool CITIRE_NUMAR(int &n) {
     if (valoare <= limita) {
       valoare = valoare * 10 + (ch - '0');
     }
+    pastrare(ch);
     ch = in->snextc();
   }
   if (negativ ? valoare > limita : valoare > INT_MAX) {
     n = negativ ? INT_MIN : INT_MAX;
     aruncare_rest(ch);
+    sfarsit_intrare();
     return true;
   }
   n = static_cast<int>(negativ ? -valoare : valoare);
+  sfarsit_intrare();
   return true;
 }

@@ -6,6 +6,7 @@
 // common to all platforms and writes through std::cout.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 
 // ---- Platform part ----------------------------------------------------------
@@ -55,6 +56,12 @@ void INTRARE_CALCULATOR(const char *text);
 // one shows: at once, the text and a line end, in the colours typed text
 // is shown in.
 void INTRARE_AFISARE(const char *text);
+
+// An entry the game takes from a line already shown, typed there after an
+// earlier entry: on a terminal it shows after the prompt that takes it, as
+// a line typed ahead does, made safe, with a line end. Elsewhere nothing is
+// written, so what a script reads stays as it was.
+void ECOU_DIN_RAND(const char *text, std::size_t n);
 
 // The board is drawn from the next line on. On a terminal that reports
 // clicks, its cells are where a click can enter a move: cell k (1 to 9, in

@@ -42,6 +42,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Caz{"2147483648 4", INT_MAX, " 4"}, Caz{"-2147483649x 4", INT_MIN, " 4"},
                       Caz{"99999999999999999999999999abc\n4", INT_MAX, "\n4"}));
 
+// Only an entry taken from a line whose earlier entry was already taken is
+// shown again, whole (a rejected one with the rest dropped), and each once.
+TEST(CitireDinRand, OnlyEntriesFromALineUnderWayAreShownAgain) {
+  int n = 0;
+  char ch = 0;
+  ecouri.clear();
+  capture("\n5 -1 abc\n7\nhi 2\n", [&] {
+    for (int i = 0; i < 3; i++) {
+      CITIRE_NUMAR(n);
+    }
+    CITIRE_NUMAR(n);
+    CITIRE_CARACTER(ch);
+    CITIRE_CARACTER(ch);
+    CITIRE_NUMAR(n);
+  });
+  EXPECT_EQ(ecouri, "{-1}{abc}{i}{2}");
+}
+
 TEST(CitireNumarEnd, EndOfInputBeforeAnyEntryIsReported) {
   for (const char *intrare : {"", " \n\t\r"}) {
     int n = 12345;

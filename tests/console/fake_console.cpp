@@ -36,6 +36,12 @@ void INTRARE_AFISARE(const char *text) {
   std::cout << text << '\n';
 }
 
+std::string ecouri;
+
+void ECOU_DIN_RAND(const char *text, std::size_t n) {
+  ecouri += "{" + std::string(text, n) + "}";
+}
+
 void TABLA_NOUA() {}
 
 void MUTARE_CU_CLIC(bool /*da*/) {}

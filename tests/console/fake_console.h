@@ -7,6 +7,10 @@
 #include <sstream>
 #include <string>
 
+// The entries shown again because they came from a line already shown,
+// each between braces, in order.
+extern std::string ecouri;
+
 struct Sfarsit {
   int status;
 };

@@ -44,6 +44,24 @@ TEST(Tastatura, LinesTypedAheadShowEachAtThePromptThatTakesIt) {
   moduri_de_joc(e);
 }
 
+// Two entries typed on one line: the line shows whole at the prompt that
+// took it, and the second entry shows again after the prompt that takes it,
+// with its line end, so the next board starts on a line of its own.
+TEST(Tastatura, AnEntryFromALineAlreadyShownShowsAtThePromptThatTakesIt) {
+  Ecran e(40, 80);
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  e.scrie("5 1\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  const int mutare1 = rand_exact(e, prompt_mutare(1) + "5 1");
+  const int mutare2 = rand_exact(e, prompt_mutare(2) + "1");
+  ASSERT_GE(mutare1, 0) << e.text();
+  ASSERT_GE(mutare2, 0) << "the second entry did not show at its prompt\n" << e.text();
+  EXPECT_EQ(e.rand(mutare2 + 1), tabla_sus) << e.text();
+  EXPECT_NE(e.text().find(" O | 2 | 3"), std::string::npos) << e.text();
+}
+
 TEST(Tastatura, WhatIsTypedDuringTheComputersPauseShowsAtTheNextPrompt) {
   Ecran e(40, 80, {}, {"--calculator", "--samanta=7"});
   ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();

@@ -12,6 +12,7 @@
 
 #include "../console.h"
 #include "asteptare.h"
+#include "caractere.h"
 #include "descriptor.h"
 #include "iesire.h"
 #include "intrare.h"
@@ -139,6 +140,39 @@ void INTRARE_AFISARE(const char *text) {
   }
   ecou_scris(text);
   ecou_scris("\n");
+}
+
+/*
+ * ECOU_DIN_RAND: on a terminal, each character as the line editor shows a
+ * typed one, then the line end, in the window colours and kept in the
+ * window's record; else nothing.
+ */
+void ECOU_DIN_RAND(const char *text, std::size_t n) {
+  if (!terminal) {
+    return;
+  }
+  char buf[256];
+  std::size_t plin = 0;
+  std::size_t i = 0;
+  while (i < n) {
+    long cod = 0;
+    std::size_t len = caracter(reinterpret_cast<const unsigned char *>(text + i), n - i, cod);
+    if (len == 0) {
+      len = 1; // the start of a character cut off: a byte of no character
+    }
+    if (plin + 4 > sizeof buf) {
+      aratare(buf, plin);
+      ecou(buf, plin);
+      plin = 0;
+    }
+    std::size_t m = 0;
+    forma(text + i, len, cod, buf + plin, m);
+    plin += m;
+    i += len;
+  }
+  buf[plin++] = '\n';
+  aratare(buf, plin);
+  ecou(buf, plin);
 }
 
 /* TABLA_NOUA: the board's place is kept where the window is followed. */

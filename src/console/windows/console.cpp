@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include "../../retea/retea.h"
 #include "../console.h"
 
 namespace {
@@ -239,6 +240,19 @@ void INTRARE_CALCULATOR(const char *text) {
 /* INTRARE_AFISARE: in the current attribute, as the console echoes typed text. */
 void INTRARE_AFISARE(const char *text) {
   std::cout << text << '\n';
+}
+
+/*
+ * ECOU_DIN_RAND: in a console, made safe, in the current attribute, as the
+ * console echoes typed text; else nothing.
+ */
+void ECOU_DIN_RAND(const char *text, std::size_t n) {
+  if (!consola) {
+    return;
+  }
+  char sigur[2 * 4096 + 1];
+  forma_sigura(text, n < 4096 ? n : 4096, sigur);
+  std::cout << sigur << '\n';
 }
 
 /* TABLA_NOUA: clicks are not read from the Windows console. */
