@@ -24,6 +24,10 @@ inline std::string prompt_mutare(int jucator) {
   return "JUCATOR " + std::to_string(jucator) + " INTRODU POZITIA=";
 }
 
+// At two computers, while the other computer's player is to type: the
+// notice after the prompt.
+inline const std::string anunt_asteptare = " (se asteapta celalalt calculator)";
+
 // The first cell of the last row that shows `text`, or {-1, -1}.
 inline std::pair<int, int> unde(const Ecran &e, const std::string &text) {
   for (int r = e.rows - 1; r >= 0; r--) {

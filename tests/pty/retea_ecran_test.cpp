@@ -92,7 +92,7 @@ TEST_P(ReteaMotiv, TheReasonIsOnThePlayersScreenAfterTheWindowCloses) {
     ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
     e.scrie("x\n5\n");
     EXPECT_EQ(primeste(s, "5\n"), "x\n5\n");
-    ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+    ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare)) << e.text();
     fapta(s, k.fapta);
   } else {
     // Player 1 is the peer; player 2's move at this terminal, then the

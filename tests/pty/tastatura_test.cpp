@@ -461,6 +461,58 @@ TEST(Tastatura, AStopPendingAtTheEndDoesNotBringTheWindowBack) {
 
 namespace {
 
+// The rows of the screen that show `text`.
+int randuri_cu(const Ecran &e, const std::string &text) {
+  int n = 0;
+  for (int r = 0; r < e.rows; r++) {
+    n += e.rand(r).find(text) != std::string::npos ? 1 : 0;
+  }
+  return n;
+}
+
+// Two terminals, one game: while the other computer's player is to type,
+// a screen says so after the prompt and hides its cursor, and typing there
+// shows nothing (it waits for this keyboard's next prompt); once the entry
+// comes the notice is gone, and at this keyboard's own prompt the cursor
+// shows again.
+TEST(TastaturaRetea, WhileTheOtherComputersPlayerIsToTypeTheScreenSaysSo) {
+  DouaTerminale d;
+  ASSERT_TRUE(d.asculta) << d.gazda.text();
+  Ecran &h = d.gazda;
+  Ecran &o = *d.oaspete;
+  ASSERT_TRUE(h.asteapta_prompt(prompt_simbol)) << h.text();
+  EXPECT_TRUE(h.cursor_vizibil);
+  EXPECT_EQ(randuri_cu(h, anunt_asteptare), 0) << h.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_asteptare)) << o.text();
+  EXPECT_FALSE(o.cursor_vizibil) << "the cursor sits at a prompt the guest cannot answer";
+  o.scrie("9\n"); // typed ahead, for player 2's move
+  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_asteptare)) << o.text();
+  h.scrie("x\n");
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare)) << o.text();
+  EXPECT_FALSE(o.cursor_vizibil);
+  EXPECT_GE(rand_exact(o, prompt_simbol + " x"), 0) << o.text();
+  EXPECT_EQ(randuri_cu(o, anunt_asteptare), 1) << "a notice left behind\n" << o.text();
+  h.scrie("5\n");
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare)) << o.text();
+  ASSERT_TRUE(o.pana_cand([&] { return rand_exact(o, prompt_mutare(2) + "9") >= 0; })) << o.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare)) << o.text();
+  EXPECT_FALSE(o.cursor_vizibil);
+  EXPECT_GE(rand_exact(o, prompt_mutare(1) + "5"), 0) << o.text();
+  EXPECT_GE(rand_exact(o, prompt_mutare(2) + "9"), 0) << o.text();
+  EXPECT_EQ(randuri_cu(o, anunt_asteptare), 1) << "a notice left behind\n" << o.text();
+  ASSERT_TRUE(h.asteapta_prompt(prompt_mutare(1))) << h.text();
+  EXPECT_TRUE(h.cursor_vizibil);
+  EXPECT_GE(rand_exact(h, prompt_mutare(2) + "9"), 0) << h.text();
+  EXPECT_EQ(randuri_cu(h, anunt_asteptare), 0) << h.text();
+  h.scrie("1\n");
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(2))) << o.text();
+  EXPECT_TRUE(o.cursor_vizibil) << "the guest's own prompt, and no cursor";
+  EXPECT_EQ(randuri_cu(o, anunt_asteptare), 0) << o.text();
+  ASSERT_TRUE(h.asteapta_prompt(prompt_mutare(2) + anunt_asteptare)) << h.text();
+  EXPECT_FALSE(h.cursor_vizibil);
+  EXPECT_EQ(h.goale_altfel(FEREASTRA), "") << h.text();
+}
+
 // Two terminals, one game: the other player's entry shows after its prompt
 // as a typed one does, and Ctrl-C on either side gives each terminal back.
 TEST(TastaturaRetea, TheOtherPlayersEntryShowsAfterItsPromptAndCtrlCGivesBothTerminalsBack) {
@@ -469,7 +521,7 @@ TEST(TastaturaRetea, TheOtherPlayersEntryShowsAfterItsPromptAndCtrlCGivesBothTer
   Ecran &h = d.gazda;
   Ecran &o = *d.oaspete;
   ASSERT_TRUE(h.asteapta_prompt(prompt_simbol)) << h.text();
-  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol)) << o.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_asteptare)) << o.text();
   h.scrie("x\n5\n");
   ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(2))) << o.text();
   for (const auto &[r, text] :

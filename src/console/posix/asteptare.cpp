@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "../../retea/retea.h"
+#include "anunt.h"
 #include "iesire.h"
 #include "linie.h"
 #include "mesaj.h"
@@ -51,6 +52,7 @@ void revenire() {
     moduri_joc();
   }
   repictare(dupa_oprire);
+  anunt_uitat();
   linie_reafisare(ecou_fereastra);
 }
 
@@ -74,6 +76,10 @@ bool asteptare(Scop scop, int ms) {
   const sigset_t in_asteptare = masca_asteptare();
   for (;;) {
     revenire();
+    if (retea) {
+      // The other computer's player is to type: no prompt here to answer.
+      anunt_aratat(" (se asteapta celalalt calculator)");
+    }
     if (!golire(intrare || retea || trimitere)) {
       return false;
     }

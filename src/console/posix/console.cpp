@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "../console.h"
+#include "anunt.h"
 #include "asteptare.h"
 #include "caractere.h"
 #include "descriptor.h"
@@ -138,6 +139,7 @@ void INTRARE_AFISARE(const char *text) {
     std::cout << text << '\n';
     return;
   }
+  anunt_sters();
   ecou_scris(text);
   ecou_scris("\n");
 }
@@ -151,6 +153,7 @@ void ECOU_DIN_RAND(const char *text, std::size_t n) {
   if (!terminal) {
     return;
   }
+  anunt_sters();
   char buf[256];
   std::size_t plin = 0;
   std::size_t i = 0;

@@ -132,3 +132,7 @@ bool tabla_rand(int &r) {
   r = rand_cursor - static_cast<int>(linii - tabla);
   return true;
 }
+
+int cursor_ramas() {
+  return la_margine ? 0 : coloane - coloana_cursor;
+}

@@ -21,3 +21,6 @@ void cursor_tabla();
 // scrolling since it was drawn (negative once it has scrolled above the
 // top); false when no board is on the screen.
 bool tabla_rand(int &rand);
+
+// The columns left on the cursor's row, from the cursor on.
+int cursor_ramas();

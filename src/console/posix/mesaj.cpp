@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "anunt.h"
 #include "iesire.h"
 #include "linie.h"
 #include "stari.h"
@@ -19,6 +20,7 @@ char motiv[256] = "";
 /* In the window: a line of its own, written out at once. */
 void mesaj(const char *text) {
   if (activ != 0) {
+    anunt_sters();
     std::snprintf(motiv, sizeof motiv, "%s", text);
     ecou_scris("\n");
     ecou_scris(text);

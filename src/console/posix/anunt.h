@@ -1,0 +1,16 @@
+// While the other computer's player is to type, this screen says so: a
+// notice after the prompt, where it fits on the row, and the cursor
+// hidden, since no prompt here can be answered. It goes before anything
+// else shows.
+#pragma once
+
+// Shows the notice `text` (plain ASCII) and hides the cursor; nothing when
+// it already shows, or the window is not open.
+void anunt_aratat(const char *text);
+
+// Takes the notice away and shows the cursor again, before what shows
+// next; nothing when none shows.
+void anunt_sters();
+
+// The window was painted anew: the notice went with it.
+void anunt_uitat();
