@@ -1,13 +1,17 @@
-// The console: colours and screen operations of the platform, the reading of
-// the players' entries, the drawing of the board and the player prompts.
-//
-// The platform part (colours, window, restore, the end of the program) has
-// one implementation per platform, chosen by the build; everything else is
-// common to all platforms and writes through std::cout.
+// The console: the colours, the window and the keyboard of the platform,
+// what the game calls to show and read. One implementation per platform,
+// chosen by the build; the game writes its texts through std::cout and
+// reads its entries through std::cin, both of which the console may
+// filter.
 #pragma once
 
 #include <cstddef>
 #include <iosfwd>
+
+// The blanks that separate the players' entries.
+inline bool alb(int ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
 
 // ---- Platform part ----------------------------------------------------------
 
@@ -50,18 +54,18 @@ void RESTAURARE();
 // Shows an entry the computer makes as the terminal shows a typed one: on
 // a terminal after a short pause, so the player sees the turn happen, the
 // text and a line end, in the colours typed text is echoed in.
-void INTRARE_CALCULATOR(const char *text);
+void ARATARE_MUTARE_CALCULATOR(const char *text);
 
 // Shows an entry of the other player's, at the other computer, as a typed
 // one shows: at once, the text and a line end, in the colours typed text
 // is shown in.
-void INTRARE_AFISARE(const char *text);
+void ARATARE_INTRARE(const char *text);
 
 // An entry the game takes from a line already shown, typed there after an
 // earlier entry: on a terminal it shows after the prompt that takes it, as
 // a line typed ahead does, made safe, with a line end. Elsewhere nothing is
 // written, so what a script reads stays as it was.
-void ECOU_DIN_RAND(const char *text, std::size_t n);
+void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n);
 
 // The board is drawn from the next line on. On a terminal that reports
 // clicks, its cells are where a click can enter a move: cell k (1 to 9, in
@@ -76,7 +80,7 @@ constexpr int CASUTA_PAS = 4;
 // Whether the entry read next is a move of the player at this keyboard: a
 // left click on a cell of the board, with nothing typed, then enters the
 // cell's number and Enter, shown as typed.
-void MUTARE_CU_CLIC(bool da);
+void CLIC_LA_MUTARE(bool cu_clic);
 
 // A message about the connection: in the window when the game's window is
 // open, else one line on standard error.
@@ -86,7 +90,7 @@ void MESAJ(const char *text);
 // console's own line editing and waits; with `cu_retea`, waited for with
 // the connection watched meanwhile. Null when standard input is read as it
 // is.
-std::streambuf *TASTATURA(bool cu_retea);
+std::streambuf *CITITOR_TASTATURA(bool cu_retea);
 
 // Waits until something comes on the connection, or it closes; stops and
 // a resized window are taken meanwhile. False when the game's output can
@@ -97,41 +101,3 @@ bool ASTEPTARE_RETEA();
 // waits for the keyboard: stops and a resized window are taken meanwhile.
 // False when the game's output can no longer be written.
 bool ASTEPTARE_TRIMITERE();
-
-// ---- Reading entries (common) ---------------------------------------------
-
-// Where the players' entries come from, decided once before the game: both
-// from this keyboard, or, with la_distanta 1 or 2, that player's from the
-// other computer over the connection and the other's from this keyboard.
-void TASTATURI(int la_distanta);
-
-// The player whose entry is read next, 1 or 2: the reads that follow come
-// from that player's keyboard, here or, for the player at the other
-// computer, over the connection. Nothing changes for a game at one keyboard.
-void JUCATORUL(int n);
-
-// Reads the next non-blank character into ch. False at the end of input.
-bool CITIRE_CARACTER(char &ch);
-
-// Reads the next blank-separated decimal integer (optional sign) into n.
-// An entry that is not a number gives 0 and one that does not fit gives
-// the largest or smallest int; in both cases the rest of the entry, up to
-// the next blank, is dropped. False at the end of input, before any entry.
-bool CITIRE_NUMAR(int &n);
-
-// ---- Board and prompts (common) -----------------------------------------------
-
-// The last position entered and the row and column it names.
-extern int x;
-extern int r;
-extern int c;
-
-// Draws the board as a grid of nine lines and an empty line.
-void AFISARE();
-
-// Player 1 chooses X or O; sets p1 and p2.
-void ALEGERE();
-
-// The mover enters the position of a free cell; its symbol is placed there
-// and the move is counted.
-void PLASARE();

@@ -1,8 +1,10 @@
 // The game: its state, the line test, the flow of one game, the welcome
 // banner and the loop that offers game after game.
 //
-// Everything here is file-scope state shared directly by free functions that
-// take no arguments; only VERIFICARE returns a value that is used.
+// Everything here is file-scope state shared directly by free functions.
+// The game's own operations (VERIFICARE, RESETARE, JOC, BUN_VENIT,
+// RELUARE) take no arguments, and of them only VERIFICARE returns a value
+// that is used; the computer's player takes and returns what it needs.
 #pragma once
 
 // The board, row-major. A free cell holds its own position digit '1'..'9'

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "../console/console.h"
+#include "ecrane.h"
 #include "game.h"
 
 int joc = 1;

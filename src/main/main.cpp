@@ -1,13 +1,16 @@
 #include "../console/console.h"
+#include "../game/ecrane.h"
 #include "../game/game.h"
 #include "../retea/retea.h"
 #include "optiuni.h"
 
 /*
- * The command line is read first; the console does nothing before. What it
- * asks for is handed down from here: the computer's player and level to the
- * game, the address to the connection, which is made next for a game at two
- * computers, and whose entries come from where to the console. Then the
+ * The command line is read first: nothing is shown or read before (the
+ * console set up its output filter before main, and it writes nothing on
+ * its own). What the command line asks for is handed down from here: the
+ * computer's player and level to the game, the address to the connection,
+ * which is made next for a game at two computers, and where each player's
+ * entries come from to the game's screens. Then the
  * window takes its colours, the welcome banner is shown once, and game
  * follows game until the players stop; the terminal is then given back.
  */
@@ -25,7 +28,7 @@ int main(int argc, char **argv) {
   if (o.la_distanta != 0 && !RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port)) {
     return 3;
   }
-  TASTATURI(o.la_distanta);
+  JUCATORI(o.la_distanta);
   CULORI_FEREASTRA();
   BUN_VENIT();
   RELUARE();

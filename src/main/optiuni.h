@@ -1,5 +1,7 @@
-// The command line: options read before the console does anything, into
-// one value that main hands to the parts that need it.
+// The command line: options read before the game shows or reads anything,
+// into one value that main hands to the parts that need it. (The console's
+// output filter is set up before main, but writes nothing until the game
+// does.)
 #pragma once
 
 // What the command line asks for.

@@ -33,7 +33,7 @@ std::size_t numar = 0;
 // What came of a greeting.
 enum Salut { NECUNOSCUT, GRESIT, INCHIS, BUN };
 
-void mesaj(const char *text) {
+void linie_erori(const char *text) {
   std::fprintf(stderr, "xsio: %s\n", text);
   std::fflush(stderr);
 }
@@ -103,7 +103,7 @@ void respingere(std::size_t i, Salut cum) {
   retea_inchidere_a(asteptati[i].l);
   std::memmove(asteptati + i, asteptati + i + 1, (numar - i - 1) * sizeof asteptati[0]);
   numar--;
-  mesaj(text);
+  linie_erori(text);
 }
 
 /* Every connection still awaited is closed. */
@@ -147,16 +147,16 @@ bool gazduire(const char *adresa, const char *port) {
   char text[400];
   if (!retea_ascultare(adresa, port)) {
     std::snprintf(text, sizeof text, "nu pot astepta jucatori pe %s", unde);
-    mesaj(text);
+    linie_erori(text);
     return false;
   }
   std::snprintf(text, sizeof text, "astept jucatorul 2 pe %s", unde);
-  mesaj(text);
+  linie_erori(text);
   for (;;) {
     if (!primire()) {
       inchidere_asteptati();
       retea_fara_ascultare();
-      mesaj("nu mai pot astepta jucatori");
+      linie_erori("nu mai pot astepta jucatori");
       return false;
     }
     std::size_t i = 0;
@@ -170,7 +170,7 @@ bool gazduire(const char *adresa, const char *port) {
         retea_fara_ascultare(); // one player 2, then no more
         retea_folosire(ales.l);
         std::snprintf(text, sizeof text, "jucatorul 2 s-a conectat de la %s", ales.de_la);
-        mesaj(text);
+        linie_erori(text);
         return true;
       }
       if (s == NECUNOSCUT) {
@@ -190,11 +190,11 @@ bool gazduire(const char *adresa, const char *port) {
 bool alaturare(const char *adresa, const char *port) {
   char text[400];
   std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa, port);
-  mesaj(text);
+  linie_erori(text);
   const Legatura l = retea_conectare(adresa, port);
   if (l < 0) {
     std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s", adresa, port);
-    mesaj(text);
+    linie_erori(text);
     return false;
   }
   Asteptat a = asteptare_noua(l, "");
@@ -208,12 +208,12 @@ bool alaturare(const char *adresa, const char *port) {
                   s == INCHIS ? "%s port %s a inchis conexiunea"
                               : "%s port %s nu raspunde ca un joc xsio",
                   adresa, port);
-    mesaj(text);
+    linie_erori(text);
     return false;
   }
   retea_folosire(l);
   std::snprintf(text, sizeof text, "conectat la %s port %s", adresa, port);
-  mesaj(text);
+  linie_erori(text);
   return true;
 }
 

@@ -39,8 +39,9 @@ void retea_fara_ascultare();
 // cannot.
 Legatura retea_conectare(const char *adresa, const char *port);
 
-// Sends what connection l takes now of n bytes, without waiting: the count
-// (0 when it takes nothing now), -1 once the connection is gone.
+// Sends what connection l takes now of n bytes: the count (0 when it takes
+// nothing now), -1 once the connection is gone. On POSIX it never waits;
+// on Windows the socket takes all n bytes, waiting in send for room.
 long retea_trimitere_la(Legatura l, const char *s, std::size_t n);
 
 // Takes what has come on connection l, at most n bytes, without waiting:
@@ -62,8 +63,9 @@ void retea_inchidere_a(Legatura l);
 // Connection l is the game's connection from now on.
 void retea_folosire(Legatura l);
 
-// Sends what the game's connection takes now of n bytes, without waiting:
-// the count (0 when it takes nothing now), -1 once the connection is gone.
+// Sends what the game's connection takes now of n bytes, as
+// retea_trimitere_la does: the count (0 when it takes nothing now), -1
+// once the connection is gone.
 long RETEA_TRIMITERE(const char *s, std::size_t n);
 
 // Sends nothing more: the other side sees the end of this player's input.

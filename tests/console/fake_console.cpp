@@ -28,29 +28,29 @@ void SFARSIT(int status) {
   throw Sfarsit{status};
 }
 
-void INTRARE_CALCULATOR(const char *text) {
+void ARATARE_MUTARE_CALCULATOR(const char *text) {
   std::cout << text << '\n';
 }
 
-void INTRARE_AFISARE(const char *text) {
+void ARATARE_INTRARE(const char *text) {
   std::cout << text << '\n';
 }
 
 std::string ecouri;
 
-void ECOU_DIN_RAND(const char *text, std::size_t n) {
+void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
   ecouri += "{" + std::string(text, n) + "}";
 }
 
 void TABLA_NOUA() {}
 
-void MUTARE_CU_CLIC(bool /*da*/) {}
+void CLIC_LA_MUTARE(bool /*cu_clic*/) {}
 
 void MESAJ(const char *text) {
   std::cout << "{mesaj " << text << "}";
 }
 
-std::streambuf *TASTATURA(bool /*cu_retea*/) {
+std::streambuf *CITITOR_TASTATURA(bool /*cu_retea*/) {
   return nullptr;
 }
 

@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "console/fake_console.h"
+#include "game/ecrane.h"
 #include "game/game.h"
 
 namespace {

@@ -195,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   }
   const bool vizibile = (data[0] & 1) != 0;
   const int sus = (data[0] >> 1) % 32;
-  Taste t{};
+  TasteEditare t{};
   t.stergere = 0x7f;
   t.linie = 0x15;   // Ctrl-U
   t.cuvant = 0x17;  // Ctrl-W
@@ -225,8 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
       }
     }
     for (std::size_t j = 0; j < n; j++) {
-      const Tasta tt = tasta(static_cast<unsigned char>(tastat[j]), afisaj);
-      if (tt == TASTA_IN_LINIE) {
+      const StareLinie tt = linie_octet(static_cast<unsigned char>(tastat[j]), afisaj);
+      if (tt == LINIE_IN_CURS) {
         verificare_linie(vizibile);
       } else {
         linie_noua(t);

@@ -80,13 +80,13 @@ bool asteptare(Scop scop, int ms) {
       // The other computer's player is to type: no prompt here to answer.
       anunt_aratat(" (se asteapta celalalt calculator)");
     }
-    if (!golire(intrare || retea || trimitere)) {
+    if (!(intrare || retea || trimitere ? golire_pentru_citire() : golire())) {
       return false;
     }
     struct pollfd p[3] = {{STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLOUT, 0}};
     nfds_t n = 0;
-    const bool taste = intrare || (moduri_pastrate() && tastatura_urmarita());
-    if (taste) {
+    const bool citire_taste = intrare || (moduri_pastrate() && tastatura_urmarita());
+    if (citire_taste) {
       n = 1;
     }
     const bool cu_retea = retea_urmarita();
@@ -131,7 +131,7 @@ bool asteptare(Scop scop, int ms) {
       if (intrare && p[0].revents != 0) {
         return true;
       }
-      if (taste && p[0].revents != 0) {
+      if (citire_taste && p[0].revents != 0) {
         tastatura_preluare(false);
       }
       continue;

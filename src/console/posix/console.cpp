@@ -105,9 +105,9 @@ void STERGERE() {
  */
 void RESTAURARE() {
   if (terminal) {
-    golire(false);
+    golire();
     predat = true;
-    scriere_iesire();
+    predare_terminal();
     mesaj_repetat();
     preluare_semnale(); // a Ctrl-Z that came meanwhile still stops the program
   } else {
@@ -121,20 +121,20 @@ void SFARSIT(int status) {
 }
 
 /*
- * INTRARE_CALCULATOR: on a terminal, what is written shows first, then a
+ * ARATARE_MUTARE_CALCULATOR: on a terminal, what is written shows first, then a
  * short pause (a stop is taken there too), and the entry is shown as the
  * terminal echoes typed text. Otherwise it is written at once.
  */
-void INTRARE_CALCULATOR(const char *text) {
+void ARATARE_MUTARE_CALCULATOR(const char *text) {
   if (terminal) {
-    golire(true);
+    golire_pentru_citire();
     asteptare_pauza(pauza_calculator_ms);
   }
-  INTRARE_AFISARE(text);
+  ARATARE_INTRARE(text);
 }
 
-/* INTRARE_AFISARE: on a terminal in the window colours, kept in its record. */
-void INTRARE_AFISARE(const char *text) {
+/* ARATARE_INTRARE: on a terminal in the window colours, kept in its record. */
+void ARATARE_INTRARE(const char *text) {
   if (!terminal) {
     std::cout << text << '\n';
     return;
@@ -145,11 +145,11 @@ void INTRARE_AFISARE(const char *text) {
 }
 
 /*
- * ECOU_DIN_RAND: on a terminal, each character as the line editor shows a
+ * ARATARE_INTRARE_DIN_RAND: on a terminal, each character as the line editor shows a
  * typed one, then the line end, in the window colours and kept in the
  * window's record; else nothing.
  */
-void ECOU_DIN_RAND(const char *text, std::size_t n) {
+void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
   if (!terminal) {
     return;
   }
@@ -185,9 +185,9 @@ void TABLA_NOUA() {
   }
 }
 
-/* MUTARE_CU_CLIC: the reader of the terminal's keys is told. */
-void MUTARE_CU_CLIC(bool da) {
-  clic_la_mutare(da);
+/* CLIC_LA_MUTARE: the reader of the terminal's keys is told. */
+void CLIC_LA_MUTARE(bool cu_clic) {
+  cu_clic_la_mutare(cu_clic);
 }
 
 /* MESAJ: in the window while it is open, else on standard error. */
@@ -196,11 +196,11 @@ void MESAJ(const char *text) {
 }
 
 /*
- * TASTATURA: input is read through the console's reader, which waits on
+ * CITITOR_TASTATURA: input is read through the console's reader, which waits on
  * the keyboard and the connection together, takes stops meanwhile, and
  * tells a read error apart from the end of input.
  */
-std::streambuf *TASTATURA(bool /*cu_retea*/) {
+std::streambuf *CITITOR_TASTATURA(bool /*cu_retea*/) {
   return cititor();
 }
 

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "descriptor.h"
+#include "moduri.h"
+#include "stari.h"
 
 namespace {
 
@@ -68,4 +70,34 @@ void standard_pastrate() {
       open("/dev/null", moduri[fd]); // the lowest free descriptor: this one
     }
   }
+}
+
+/*
+ * Where the terminal is written: opened again, when first needed, so that
+ * writes never block; else standard output itself.
+ */
+int terminal_scriere() {
+  static bool deschis = false;
+  if (!deschis) {
+    deschis = true;
+    iesire_terminal = fara_blocare(STDOUT_FILENO, O_WRONLY);
+  }
+  return iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
+}
+
+/*
+ * Where typed bytes are read: when standard input is the terminal, opened
+ * again, when first needed, so that a read never blocks (what the wait saw
+ * may be gone, taken by another reader of the terminal); else standard
+ * input itself.
+ */
+int terminal_citire() {
+  static int fd = -2;
+  if (fd == -2) {
+    fd = moduri_pastrate() ? fara_blocare(STDIN_FILENO, O_RDONLY) : -1;
+    if (fd < 0) {
+      fd = STDIN_FILENO;
+    }
+  }
+  return fd;
 }

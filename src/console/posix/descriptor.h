@@ -9,3 +9,9 @@ int fara_blocare(int fd, int mod);
 // opened the wrong way round, so reading or writing them still fails and
 // nothing opened later takes their place.
 void standard_pastrate();
+
+// The terminal the game writes and reads, opened again when first needed
+// on descriptions of the game's own that never block; standard output or
+// input itself where it cannot be.
+int terminal_scriere();
+int terminal_citire();

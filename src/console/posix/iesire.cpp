@@ -43,16 +43,6 @@ bool esuat = false;
 int dorit = -1;
 int atribut_aratat = -1;
 
-/* Where the terminal is written: opened again so that writes never block. */
-int descriptor() {
-  static bool deschis = false;
-  if (!deschis) {
-    deschis = true;
-    iesire_terminal = fara_blocare(STDOUT_FILENO, O_WRONLY);
-  }
-  return iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
-}
-
 /*
  * Writes out the pending bytes; on failure they are dropped for good.
  * While the terminal takes nothing (nobody reads it, or its output is
@@ -61,7 +51,7 @@ int descriptor() {
  * from its record, when the program is back in front.
  */
 bool scriere() {
-  const int fd = descriptor();
+  const int fd = terminal_scriere();
   std::size_t scris = 0;
   while (scris < plin && !esuat && (continuat == 0 || predat)) {
     const ssize_t n = write(fd, tampon + scris, plin - scris);
@@ -118,7 +108,7 @@ void schimbare(unsigned char a) {
  * One character in the attribute wanted. A line end needs only the
  * window's background: the line it may scroll in takes that colour.
  */
-void caracter(char ch) {
+void caracter_iesire(char ch) {
   if (ch == '\n') {
     if (atribut_aratat < 0 || (atribut_aratat & 0xF0) != (FEREASTRA & 0xF0)) {
       schimbare(static_cast<unsigned char>(
@@ -145,7 +135,7 @@ void redare_jurnal() {
     } else if (j[i] == JURNAL_TABLA) {
       cursor_tabla();
     } else {
-      caracter(j[i]);
+      caracter_iesire(j[i]);
     }
   }
   dorit = inainte;
@@ -168,7 +158,7 @@ void pictare(bool ecran_nou) {
   schimbare(FEREASTRA);
   comanda("\x1b[2J\x1b[H");
   struct winsize w {};
-  if (ioctl(descriptor(), TIOCGWINSZ, &w) != 0) {
+  if (ioctl(terminal_scriere(), TIOCGWINSZ, &w) != 0) {
     w.ws_row = 0;
     w.ws_col = 0;
   }
@@ -185,18 +175,18 @@ struct Filtru : std::streambuf {
     }
     const char c = traits_type::to_char_type(ch);
     jurnal_pastrare(dorit, &c, 1);
-    caracter(c);
+    caracter_iesire(c);
     return esuat ? traits_type::eof() : ch;
   }
   std::streamsize xsputn(const char *s, std::streamsize n) override {
     jurnal_pastrare(dorit, s, static_cast<std::size_t>(n));
     for (std::streamsize i = 0; i < n; i++) {
-      caracter(s[i]);
+      caracter_iesire(s[i]);
     }
     return esuat ? 0 : n;
   }
   int sync() override {
-    return golire(true) ? 0 : -1;
+    return golire_pentru_citire() ? 0 : -1;
   }
 };
 
@@ -228,8 +218,12 @@ void repictare(bool ecran_nou) {
   redare_jurnal();
 }
 
-bool golire(bool inainte_de_citire) {
-  if (inainte_de_citire && atribut_aratat != FEREASTRA) {
+bool golire() {
+  return scriere();
+}
+
+bool golire_pentru_citire() {
+  if (atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
   return scriere();

@@ -23,11 +23,14 @@ void fereastra_noua(bool ecran_nou);
 // entries included; what was pending is dropped, being in that text.
 void repictare(bool ecran_nou);
 
-// Writes out pending output. With `inainte_de_citire` (the game is about
-// to wait for input), the terminal is then left in the window colours, as
-// the echo of what the player types must be. False when the output can no
-// longer be written.
-bool golire(bool inainte_de_citire);
+// Writes out pending output. False when the output can no longer be
+// written.
+bool golire();
+
+// Before the game waits for input: the terminal is left in the window
+// colours, as the echo of what the player types must be, and pending
+// output is written out. False when the output can no longer be written.
+bool golire_pentru_citire();
 
 // Shows s at once where the cursor is, in the window colours.
 void aratare(const char *s, std::size_t n);

@@ -6,6 +6,7 @@
 // waits unshown until then.
 #include <new>
 
+#include "../console.h"
 #include "asteptare.h"
 #include "iesire.h"
 #include "intrare.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Whether the line read now is a move of this keyboard's player, which a
 // click on a cell may enter.
-bool mutare = false;
+bool cu_clic = false;
 
 // How long what may begin a click report is held back: a terminal sends a
 // report whole, so an ESC with nothing after it for this long was typed.
@@ -51,7 +52,7 @@ bool citire_bruta() {
     } else {
       asteptare_tasta();
     }
-    const bool citit = tastatura_preluare(mutare && linie_lungime() == 0);
+    const bool citit = tastatura_preluare(cu_clic && linie_lungime() == 0);
     if (tastatura_are()) {
       return true;
     }
@@ -66,10 +67,6 @@ bool citire_bruta() {
 char bucata[4096];
 char *rest = nullptr;
 char *rest_sfarsit = nullptr;
-
-bool alb(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
 
 /*
  * Reads what comes next: when standard input is the terminal, a line
@@ -86,14 +83,14 @@ bool umplere() {
     }
     return true;
   }
-  linie_noua(taste_gasite());
+  linie_noua(taste_editare_gasite());
   for (;;) {
     while (tastatura_are()) {
-      const Tasta t = tasta(tastatura_urmator(), ecou_fereastra);
-      if (t == TASTA_SFARSIT) {
+      const StareLinie t = linie_octet(tastatura_urmator(), ecou_fereastra);
+      if (t == LINIE_FARA_INTRARE) {
         return false;
       }
-      if (t == TASTA_LINIE_GATA) {
+      if (t == LINIE_GATA) {
         rest = const_cast<char *>(linie_text());
         rest_sfarsit = rest + linie_lungime();
         return true;
@@ -142,6 +139,6 @@ std::streambuf *cititor() {
   return new (loc) Cititor;
 }
 
-void clic_la_mutare(bool da) {
-  mutare = da;
+void cu_clic_la_mutare(bool clic) {
+  cu_clic = clic;
 }

@@ -11,4 +11,4 @@ std::streambuf *cititor();
 // Whether the entry read next is a move of the player at this keyboard: a
 // left click on a cell of the board, with nothing typed, then enters the
 // cell's number.
-void clic_la_mutare(bool da);
+void cu_clic_la_mutare(bool clic);

@@ -8,7 +8,7 @@
 namespace {
 
 // The keys the line is edited with, and where it shows.
-Taste taste;
+TasteEditare chei;
 const Afisaj *afisaj = nullptr;
 
 // Set while the line is being read: what is typed of it is on the screen.
@@ -58,7 +58,7 @@ void aratare_complete() {
     }
     pana_la += len;
   }
-  if (taste.vizibile && pana_la > lungime_aratata) {
+  if (chei.vizibile && pana_la > lungime_aratata) {
     aratare_bucata(lungime_aratata, pana_la, false);
   }
   lungime_aratata = pana_la;
@@ -66,7 +66,7 @@ void aratare_complete() {
 
 /* Erases `celule` cells before the cursor. */
 void stergere_celule(int celule) {
-  if (!taste.vizibile) {
+  if (!chei.vizibile) {
     return;
   }
   char buf[192];
@@ -137,67 +137,68 @@ void stergere_caracter() {
   inceput_neterminat();
 }
 
-bool alb(char ch) {
+/* Ctrl-W erases back over these, then over the word before them. */
+bool intre_cuvinte(char ch) {
   return ch == ' ' || ch == '\t';
 }
 
 /* The line is complete: what is shown of it goes into the record. */
 void linie_gata() {
-  if (lungime_aratata < lungime && taste.vizibile) {
+  if (lungime_aratata < lungime && chei.vizibile) {
     aratare_bucata(lungime_aratata, lungime, false);
   }
   lungime_aratata = lungime;
-  if (taste.vizibile) {
+  if (chei.vizibile) {
     aratare_bucata(0, lungime, true);
   }
 }
 
 } // namespace
 
-void linie_noua(const Taste &t) {
-  taste = t;
+void linie_noua(const TasteEditare &t) {
+  chei = t;
   lungime = 0;
   lungime_aratata = 0;
   in_curs = true;
 }
 
-Tasta tasta(unsigned char b, const Afisaj &a) {
+StareLinie linie_octet(unsigned char b, const Afisaj &a) {
   afisaj = &a;
   if (b == '\n' || b == '\r') {
     linie_gata();
     text[lungime++] = '\n';
-    if (taste.vizibile) {
+    if (chei.vizibile) {
       a.aratare("\n", 1);
       a.pastrare("\n", 1);
     }
     in_curs = false;
-    return TASTA_LINIE_GATA;
+    return LINIE_GATA;
   }
-  if (taste.sfarsit != 0 && b == taste.sfarsit) {
+  if (chei.sfarsit != 0 && b == chei.sfarsit) {
     if (lungime > 0) {
       linie_gata();
     }
     in_curs = false;
-    return lungime == 0 ? TASTA_SFARSIT : TASTA_LINIE_GATA;
+    return lungime == 0 ? LINIE_FARA_INTRARE : LINIE_GATA;
   }
-  if (b == 0x7f || b == '\b' || (taste.stergere != 0 && b == taste.stergere)) {
+  if (b == 0x7f || b == '\b' || (chei.stergere != 0 && b == chei.stergere)) {
     stergere_caracter();
-  } else if (taste.linie != 0 && b == taste.linie) {
+  } else if (chei.linie != 0 && b == chei.linie) {
     while (lungime > 0) {
       stergere_caracter();
     }
-  } else if (taste.cuvant != 0 && b == taste.cuvant) {
-    while (lungime > 0 && alb(text[lungime - 1])) {
+  } else if (chei.cuvant != 0 && b == chei.cuvant) {
+    while (lungime > 0 && intre_cuvinte(text[lungime - 1])) {
       stergere_caracter();
     }
-    while (lungime > 0 && !alb(text[lungime - 1])) {
+    while (lungime > 0 && !intre_cuvinte(text[lungime - 1])) {
       stergere_caracter();
     }
   } else if (lungime < LINIE_MAX) {
     text[lungime++] = static_cast<char>(b);
     aratare_complete();
   }
-  return TASTA_IN_LINIE;
+  return LINIE_IN_CURS;
 }
 
 const char *linie_text() {
@@ -214,7 +215,7 @@ void linie_parasita() {
 
 void linie_reafisare(const Afisaj &a) {
   afisaj = &a;
-  if (in_curs && taste.vizibile && lungime_aratata > 0) {
+  if (in_curs && chei.vizibile && lungime_aratata > 0) {
     aratare_bucata(0, lungime_aratata, false);
   }
 }

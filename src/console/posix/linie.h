@@ -21,17 +21,17 @@ struct Afisaj {
 };
 
 // What a key made of the line.
-enum Tasta { TASTA_IN_LINIE, TASTA_LINIE_GATA, TASTA_SFARSIT };
+enum StareLinie { LINIE_IN_CURS, LINIE_GATA, LINIE_FARA_INTRARE };
 
 // Starts a new, empty line, edited with the keys t (erase also takes DEL
 // and Ctrl-H). The line is being read until it is complete, or given up.
-void linie_noua(const Taste &t);
+void linie_noua(const TasteEditare &t);
 
-// Takes one typed byte and shows on a what it changes. TASTA_LINIE_GATA
+// Takes one typed byte and shows on a what it changes. LINIE_GATA
 // when the line is complete: ended by Enter (CR or LF), which it then ends
 // with as a line end, or by the end-of-input key after some text, without
-// one. TASTA_SFARSIT for the end-of-input key on an empty line.
-Tasta tasta(unsigned char b, const Afisaj &a);
+// one. LINIE_FARA_INTRARE for the end-of-input key on an empty line.
+StareLinie linie_octet(unsigned char b, const Afisaj &a);
 
 // The line is read no more: the input ended before it was complete.
 void linie_parasita();

@@ -26,7 +26,7 @@ void mesaj(const char *text) {
     ecou_scris(text);
     ecou_scris("\n");
     linie_reafisare(ecou_fereastra);
-    golire(true);
+    golire_pentru_citire();
     return;
   }
   std::cout.flush();

@@ -40,8 +40,8 @@ bool moduri_pastrate() {
 }
 
 /* The terminal's own editing keys; typed text shows only if it showed it. */
-Taste taste_gasite() {
-  Taste t;
+TasteEditare taste_editare_gasite() {
+  TasteEditare t;
   t.stergere = cheie(gasite.c_cc[VERASE]);
   t.linie = cheie(gasite.c_cc[VKILL]);
   t.cuvant = cheie(gasite.c_cc[VWERASE]);

@@ -4,7 +4,7 @@
 
 // The editing keys as the terminal had them (0: none), and whether it
 // showed what was typed.
-struct Taste {
+struct TasteEditare {
   unsigned char stergere = 0x7f; // erase one character
   unsigned char linie = 0x15;    // erase the line
   unsigned char cuvant = 0x17;   // erase the last word
@@ -22,7 +22,7 @@ void pastrare_moduri();
 bool moduri_pastrate();
 
 // The editing keys of the modes found.
-Taste taste_gasite();
+TasteEditare taste_editare_gasite();
 
 // Sets the game's modes.
 void moduri_joc();

@@ -36,7 +36,7 @@ sigset_t oprire_si_continuare;
  * PID namespace) ends all the same, with the status a shell gives it.
  */
 void la_semnal(int sig) {
-  scriere_iesire();
+  predare_terminal();
   if (getpid() == 1) {
     _exit(128 + sig); // its own signal would be dropped: nothing ends it by default
   }
@@ -60,7 +60,7 @@ void instalare(int sig, void (*f)(int), int flags) {
  */
 void la_oprire(int sig) {
   const int e = errno;
-  scriere_iesire();
+  predare_terminal();
   instalare(sig, SIG_DFL, 0);
   raise(sig); // pending: this signal is blocked while its handler runs
   sigset_t doar;
@@ -103,7 +103,7 @@ sigset_t masca_asteptare() {
  * The flag is cleared only after the write and the modes: a signal that
  * comes between them gives the terminal back once more, harmlessly.
  */
-void scriere_iesire() {
+void predare_terminal() {
   if (activ != 0) {
     const int fd = iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
     std::size_t scris = clicuri_pornite != 0 ? 0 : fara_clicuri;

@@ -14,7 +14,7 @@ sigset_t masca_asteptare();
 
 // Leaves the alternate screen with one prepared write and sets the
 // terminal's modes as found; safe in a handler.
-void scriere_iesire();
+void predare_terminal();
 
 // Waits, stopped as a program that needs the terminal, until the program
 // is in the terminal's foreground; before the window is first opened.

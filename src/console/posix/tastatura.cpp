@@ -25,22 +25,6 @@ bool incheiat = false; // the input ended, or cannot be read
 bool eroare = false;   // it cannot be read
 
 /*
- * Where typed bytes are read: the terminal opened again so that a read
- * never blocks (what the wait saw may be gone, taken by another reader of
- * the terminal), else standard input itself.
- */
-int descriptor() {
-  static int fd = -2;
-  if (fd == -2) {
-    fd = moduri_pastrate() ? fara_blocare(STDIN_FILENO, O_RDONLY) : -1;
-    if (fd < 0) {
-      fd = STDIN_FILENO;
-    }
-  }
-  return fd;
-}
-
-/*
  * A terminal that has hung up reads as an empty end, but it is no end of
  * what was typed: the terminal itself is gone (every request to it fails).
  */
@@ -56,7 +40,7 @@ bool tastatura_urmarita() {
 }
 
 /* What is read is taken through the click decoder into the typed bytes. */
-bool tastatura_preluare(bool clic) {
+bool tastatura_preluare(bool cu_clic) {
   if (inceput == sfarsit) {
     inceput = sfarsit = 0;
   } else if (sizeof tastat - sfarsit < 8) {
@@ -64,14 +48,14 @@ bool tastatura_preluare(bool clic) {
     sfarsit -= inceput;
     inceput = 0;
   }
-  clic = clic && inceput == sfarsit;
+  cu_clic = cu_clic && inceput == sfarsit;
   char citit[sizeof tastat];
   const std::size_t loc = sizeof tastat - sfarsit;
-  const ssize_t n = read(descriptor(), citit, loc > 3 ? loc - 3 : 0);
+  const ssize_t n = read(terminal_citire(), citit, loc > 3 ? loc - 3 : 0);
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
     sfarsit += clic_eliberare(tastat + sfarsit);
     incheiat = true;
-    eroare = n < 0 || inchis(descriptor());
+    eroare = n < 0 || inchis(terminal_citire());
     return false;
   }
   if (n < 0) {
@@ -89,7 +73,8 @@ bool tastatura_preluare(bool clic) {
     bool gata = false;
     sfarsit += clic_octet(static_cast<unsigned char>(citit[i]), tastat + sfarsit, c, gata);
     int sus = 0;
-    const int k = gata && clic && inceput == sfarsit && tabla_rand(sus) ? clic_casuta(c, sus) : 0;
+    const int k =
+        gata && cu_clic && inceput == sfarsit && tabla_rand(sus) ? clic_casuta(c, sus) : 0;
     if (k > 0) {
       tastat[sfarsit++] = static_cast<char>('0' + k);
       tastat[sfarsit++] = '\n';

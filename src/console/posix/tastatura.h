@@ -14,7 +14,7 @@ bool tastatura_urmarita();
 // enters the cell's number and Enter, if nothing typed comes before it;
 // every other click is dropped. False at the end of input, or when the
 // terminal cannot be read.
-bool tastatura_preluare(bool clic);
+bool tastatura_preluare(bool cu_clic);
 
 // Whether the input ended because it cannot be read (a closed or
 // write-only descriptor, a directory, a terminal that hung up), not at

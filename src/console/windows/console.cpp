@@ -225,28 +225,28 @@ void SFARSIT(int status) {
 }
 
 /*
- * INTRARE_CALCULATOR: in a console, what is written shows first, then a
+ * ARATARE_MUTARE_CALCULATOR: in a console, what is written shows first, then a
  * short pause; the entry is written in the current attribute, as the
  * console echoes typed text.
  */
-void INTRARE_CALCULATOR(const char *text) {
+void ARATARE_MUTARE_CALCULATOR(const char *text) {
   if (consola) {
     std::cout.flush();
     Sleep(pauza_calculator_ms);
   }
-  INTRARE_AFISARE(text);
+  ARATARE_INTRARE(text);
 }
 
-/* INTRARE_AFISARE: in the current attribute, as the console echoes typed text. */
-void INTRARE_AFISARE(const char *text) {
+/* ARATARE_INTRARE: in the current attribute, as the console echoes typed text. */
+void ARATARE_INTRARE(const char *text) {
   std::cout << text << '\n';
 }
 
 /*
- * ECOU_DIN_RAND: in a console, made safe, in the current attribute, as the
+ * ARATARE_INTRARE_DIN_RAND: in a console, made safe, in the current attribute, as the
  * console echoes typed text; else nothing.
  */
-void ECOU_DIN_RAND(const char *text, std::size_t n) {
+void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
   if (!consola) {
     return;
   }
@@ -258,8 +258,8 @@ void ECOU_DIN_RAND(const char *text, std::size_t n) {
 /* TABLA_NOUA: clicks are not read from the Windows console. */
 void TABLA_NOUA() {}
 
-/* MUTARE_CU_CLIC: the console's line input takes typed entries only. */
-void MUTARE_CU_CLIC(bool /*da*/) {}
+/* CLIC_LA_MUTARE: the console's line input takes typed entries only. */
+void CLIC_LA_MUTARE(bool /*cu_clic*/) {}
 
 /*
  * MESAJ: on standard error, after what the game wrote; in a console on a

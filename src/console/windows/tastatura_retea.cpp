@@ -150,10 +150,10 @@ Cititor cititor;
 } // namespace
 
 /*
- * TASTATURA: the keyboard is read through a reader that tells a read error
+ * CITITOR_TASTATURA: the keyboard is read through a reader that tells a read error
  * apart from the end of input, and, with the connection, waits with it.
  */
-std::streambuf *TASTATURA(bool cu_retea) {
+std::streambuf *CITITOR_TASTATURA(bool cu_retea) {
   cititor.tastatura = std::cin.rdbuf();
   cititor.cu_retea = cu_retea;
   return &cititor;

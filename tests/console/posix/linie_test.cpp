@@ -20,11 +20,11 @@ void ecou(const char *s, std::size_t n) {
 }
 
 // The keys the lines are edited with, and where they show.
-Taste chei;
+TasteEditare chei;
 const Afisaj afisaj = {aratare, ecou};
 
 struct Rezultat {
-  Tasta ultima;
+  StareLinie ultima;
   std::string linie;
 };
 
@@ -33,9 +33,9 @@ Rezultat tastare(const std::string &taste) {
   aratat.clear();
   pastrat.clear();
   linie_noua(chei);
-  Tasta t = TASTA_IN_LINIE;
+  StareLinie t = LINIE_IN_CURS;
   for (char b : taste) {
-    t = tasta(static_cast<unsigned char>(b), afisaj);
+    t = linie_octet(static_cast<unsigned char>(b), afisaj);
   }
   return {t, std::string(linie_text(), linie_lungime())};
 }
@@ -43,7 +43,7 @@ Rezultat tastare(const std::string &taste) {
 struct Caz {
   const char *nume;
   std::string taste;
-  Tasta ultima;
+  StareLinie ultima;
   std::string linie, aratat, pastrat;
 };
 
@@ -84,19 +84,19 @@ TEST_P(Linie, EditsAndShows) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Linie,
     ::testing::Values(
-        Caz{"Enter", "5\n", TASTA_LINIE_GATA, "5\n", "5\n", "5\n"},
-        Caz{"CarriageReturn", "5\r", TASTA_LINIE_GATA, "5\n", "5\n", "5\n"},
-        Caz{"EmptyLine", "\n", TASTA_LINIE_GATA, "\n", "\n", "\n"},
-        Caz{"Unfinished", "12", TASTA_IN_LINIE, "12", "12", ""},
-        Caz{"DelErases", "12\x7f\n", TASTA_LINIE_GATA, "1\n", "12" + BS + "\n", "1\n"},
-        Caz{"CtrlHErases", "12\b\n", TASTA_LINIE_GATA, "1\n", "12" + BS + "\n", "1\n"},
+        Caz{"Enter", "5\n", LINIE_GATA, "5\n", "5\n", "5\n"},
+        Caz{"CarriageReturn", "5\r", LINIE_GATA, "5\n", "5\n", "5\n"},
+        Caz{"EmptyLine", "\n", LINIE_GATA, "\n", "\n", "\n"},
+        Caz{"Unfinished", "12", LINIE_IN_CURS, "12", "12", ""},
+        Caz{"DelErases", "12\x7f\n", LINIE_GATA, "1\n", "12" + BS + "\n", "1\n"},
+        Caz{"CtrlHErases", "12\b\n", LINIE_GATA, "1\n", "12" + BS + "\n", "1\n"},
         Caz{"EraseOnEmpty",
             "\x7f\x7f"
             "5\n",
-            TASTA_LINIE_GATA, "5\n", "5\n", "5\n"},
-        Caz{"ErasesAUtf8CharacterWhole", "a\xc3\xa9\x7f\n", TASTA_LINIE_GATA, "a\n",
+            LINIE_GATA, "5\n", "5\n", "5\n"},
+        Caz{"ErasesAUtf8CharacterWhole", "a\xc3\xa9\x7f\n", LINIE_GATA, "a\n",
             "a\xc3\xa9" + BS + "\n", "a\n"},
-        Caz{"AWideCharacterTakesTwoCells", "\xe4\xb8\xad\x7f", TASTA_IN_LINIE, "",
+        Caz{"AWideCharacterTakesTwoCells", "\xe4\xb8\xad\x7f", LINIE_IN_CURS, "",
             "\xe4\xb8\xad" + BS + BS, ""},
         // Widths the screen gives: a 4-byte emoji and a symbol of
         // U+2600-27BF take two cells and are erased whole; a Thai vowel
@@ -105,68 +105,65 @@ INSTANTIATE_TEST_SUITE_P(
         Caz{"AnEmojiTakesTwoCellsAndIsErasedWhole",
             "ab\xf0\x9f\x9a\x80\x7f"
             "c\n",
-            TASTA_LINIE_GATA, "abc\n", "ab\xf0\x9f\x9a\x80" + BS + BS + "c\n", "abc\n"},
-        Caz{"AWideSymbolTakesTwoCells", "\xe2\x98\x94\x7f", TASTA_IN_LINIE, "",
+            LINIE_GATA, "abc\n", "ab\xf0\x9f\x9a\x80" + BS + BS + "c\n", "abc\n"},
+        Caz{"AWideSymbolTakesTwoCells", "\xe2\x98\x94\x7f", LINIE_IN_CURS, "",
             "\xe2\x98\x94" + BS + BS, ""},
-        Caz{"ANarrowSymbolTakesOne", "\xe2\x98\x85\x7f", TASTA_IN_LINIE, "", "\xe2\x98\x85" + BS,
+        Caz{"ANarrowSymbolTakesOne", "\xe2\x98\x85\x7f", LINIE_IN_CURS, "", "\xe2\x98\x85" + BS,
             ""},
-        Caz{"AThaiVowelMarkShowsAsQuestionMark", "\xe0\xb8\x81\xe0\xb8\xb1\x7f\x7f", TASTA_IN_LINIE,
+        Caz{"AThaiVowelMarkShowsAsQuestionMark", "\xe0\xb8\x81\xe0\xb8\xb1\x7f\x7f", LINIE_IN_CURS,
             "", "\xe0\xb8\x81?" + BS + BS, ""},
-        Caz{"ADevanagariSignShowsAsQuestionMark", "\xe0\xa4\x95\xe0\xa5\x8d\n", TASTA_LINIE_GATA,
+        Caz{"ADevanagariSignShowsAsQuestionMark", "\xe0\xa4\x95\xe0\xa5\x8d\n", LINIE_GATA,
             "\xe0\xa4\x95\xe0\xa5\x8d\n", "\xe0\xa4\x95?\n", "\xe0\xa4\x95?\n"},
-        Caz{"AnOverlongFormShowsAsQuestionMarks", "\xe0\x80\xaf\xf0\x80\x80\xaf\n",
-            TASTA_LINIE_GATA, "\xe0\x80\xaf\xf0\x80\x80\xaf\n", "???????\n", "???????\n"},
+        Caz{"AnOverlongFormShowsAsQuestionMarks", "\xe0\x80\xaf\xf0\x80\x80\xaf\n", LINIE_GATA,
+            "\xe0\x80\xaf\xf0\x80\x80\xaf\n", "???????\n", "???????\n"},
         Caz{"AByteThatBreaksACharacterShowsItsLeadAsQuestionMark",
             "\xc3"
             "A\xe4\xb8"
             "B\n",
-            TASTA_LINIE_GATA,
+            LINIE_GATA,
             "\xc3"
             "A\xe4\xb8"
             "B\n",
             "?A??B\n", "?A??B\n"},
         // The byte that broke a character erased: its lead waits unshown
         // again, and shows as the character the next byte makes of it.
-        Caz{"ALeadLeftAloneByAnEraseWaitsAgain", "a\xc3\xf0\x9f\x98\x80\x7f\xa7\n",
-            TASTA_LINIE_GATA, "a\xc3\xa7\n", "a?\xf0\x9f\x98\x80" + BS + BS + BS + "\xc3\xa7\n",
-            "a\xc3\xa7\n"},
+        Caz{"ALeadLeftAloneByAnEraseWaitsAgain", "a\xc3\xf0\x9f\x98\x80\x7f\xa7\n", LINIE_GATA,
+            "a\xc3\xa7\n", "a?\xf0\x9f\x98\x80" + BS + BS + BS + "\xc3\xa7\n", "a\xc3\xa7\n"},
         Caz{"ALeadLeftAloneByDroppingAnUnfinishedOneWaitsAgain", "\xf0\xc7\x7f\x9f\x98\x80\n",
-            TASTA_LINIE_GATA, "\xf0\x9f\x98\x80\n", "?" + BS + "\xf0\x9f\x98\x80\n",
+            LINIE_GATA, "\xf0\x9f\x98\x80\n", "?" + BS + "\xf0\x9f\x98\x80\n",
             "\xf0\x9f\x98\x80\n"},
-        Caz{"BeyondTheLastCodePointShowsAsQuestionMarks", "\xf4\x90\x80\x80\n", TASTA_LINIE_GATA,
+        Caz{"BeyondTheLastCodePointShowsAsQuestionMarks", "\xf4\x90\x80\x80\n", LINIE_GATA,
             "\xf4\x90\x80\x80\n", "????\n", "????\n"},
-        Caz{"ALoneContinuationByteIsErasedAlone", "a\xa9\x7f\n", TASTA_LINIE_GATA, "a\n",
+        Caz{"ALoneContinuationByteIsErasedAlone", "a\xa9\x7f\n", LINIE_GATA, "a\n",
             "a?" + BS + "\n", "a\n"},
-        Caz{"ALongLineOfWideCharactersShowsWhole", de(100, "\xe4\xb8\xad") + "\n", TASTA_LINIE_GATA,
+        Caz{"ALongLineOfWideCharactersShowsWhole", de(100, "\xe4\xb8\xad") + "\n", LINIE_GATA,
             de(100, "\xe4\xb8\xad") + "\n", de(100, "\xe4\xb8\xad") + "\n",
             de(100, "\xe4\xb8\xad") + "\n"},
-        Caz{"AnUnfinishedCharacterWaitsUnshown", "a\xc3", TASTA_IN_LINIE, "a\xc3", "a", ""},
-        Caz{"AnUnfinishedCharacterErasedWhole", "a\xe4\xb8\x7f\n", TASTA_LINIE_GATA, "a\n", "a\n",
-            "a\n"},
-        Caz{"ControlCharacters", "\x1b[2J\x01\n", TASTA_LINIE_GATA, "\x1b[2J\x01\n", "^[[2J^A\n",
+        Caz{"AnUnfinishedCharacterWaitsUnshown", "a\xc3", LINIE_IN_CURS, "a\xc3", "a", ""},
+        Caz{"AnUnfinishedCharacterErasedWhole", "a\xe4\xb8\x7f\n", LINIE_GATA, "a\n", "a\n", "a\n"},
+        Caz{"ControlCharacters", "\x1b[2J\x01\n", LINIE_GATA, "\x1b[2J\x01\n", "^[[2J^A\n",
             "^[[2J^A\n"},
-        Caz{"AControlCharacterErasesTwoCells", "^\x1b\x7f\n", TASTA_LINIE_GATA, "^\n",
+        Caz{"AControlCharacterErasesTwoCells", "^\x1b\x7f\n", LINIE_GATA, "^\n",
             "^^[" + BS + BS + "\n", "^\n"},
-        Caz{"BytesOfNoCharacter", "\x9b\xff\xc0\xaf\xed\xa0\x80\n", TASTA_LINIE_GATA,
+        Caz{"BytesOfNoCharacter", "\x9b\xff\xc0\xaf\xed\xa0\x80\n", LINIE_GATA,
             "\x9b\xff\xc0\xaf\xed\xa0\x80\n",
             "??????"
             "?\n",
             "??????"
             "?\n"},
-        Caz{"C1ControlsAndJoinersShowAsQuestionMarks", "\xc2\x9b\xe2\x80\xae\n", TASTA_LINIE_GATA,
+        Caz{"C1ControlsAndJoinersShowAsQuestionMarks", "\xc2\x9b\xe2\x80\xae\n", LINIE_GATA,
             "\xc2\x9b\xe2\x80\xae\n", "??\n", "??\n"},
-        Caz{"AnUnfinishedCharacterAtEnterShowsAsQuestionMark", "\xe4\xb8\n", TASTA_LINIE_GATA,
+        Caz{"AnUnfinishedCharacterAtEnterShowsAsQuestionMark", "\xe4\xb8\n", LINIE_GATA,
             "\xe4\xb8\n", "??\n", "??\n"},
-        Caz{"TabShowsAsABlank", "x\t5\n", TASTA_LINIE_GATA, "x\t5\n", "x 5\n", "x 5\n"},
+        Caz{"TabShowsAsABlank", "x\t5\n", LINIE_GATA, "x\t5\n", "x 5\n", "x 5\n"},
         Caz{"CtrlUErasesTheLine",
             "12 34\x15"
             "7\n",
-            TASTA_LINIE_GATA, "7\n", "12 34" + BS + BS + BS + BS + BS + "7\n", "7\n"},
-        Caz{"CtrlWErasesTheLastWord", "12 34  \x17\n", TASTA_LINIE_GATA, "12 \n",
+            LINIE_GATA, "7\n", "12 34" + BS + BS + BS + BS + BS + "7\n", "7\n"},
+        Caz{"CtrlWErasesTheLastWord", "12 34  \x17\n", LINIE_GATA, "12 \n",
             "12 34  " + BS + BS + BS + BS + "\n", "12 \n"},
-        Caz{"CtrlDOnAnEmptyLineEndsInput", "\x04", TASTA_SFARSIT, "", "", ""},
-        Caz{"CtrlDAfterTextTakesTheLineWithoutLineEnd", "12\x04", TASTA_LINIE_GATA, "12", "12",
-            "12"}),
+        Caz{"CtrlDOnAnEmptyLineEndsInput", "\x04", LINIE_FARA_INTRARE, "", "", ""},
+        Caz{"CtrlDAfterTextTakesTheLineWithoutLineEnd", "12\x04", LINIE_GATA, "12", "12", "12"}),
     [](const ::testing::TestParamInfo<Caz> &i) { return std::string(i.param.nume); });
 
 TEST(LinieTaste, TheTerminalsOwnKeysEdit) {

@@ -21,7 +21,7 @@ int iesiri = 0;
 
 /* As the handler of a signal that ends the program: give back, then die. */
 void la_semnal(int /*sig*/) {
-  scriere_iesire();
+  predare_terminal();
   siglongjmp(salt, 1);
 }
 
@@ -31,7 +31,7 @@ TEST(Semnale, ASignalJustBeforeTheLastWriteStillGivesTheTerminalBack) {
   iesiri = 0;
   semnal_la_scriere = true;
   if (sigsetjmp(salt, 1) == 0) {
-    scriere_iesire();
+    predare_terminal();
   }
   EXPECT_EQ(iesiri, 1) << "the way out of the window was written";
   EXPECT_EQ(activ, 0);

@@ -7,7 +7,8 @@
 #include <climits>
 #include <iostream>
 
-#include "console.h"
+#include "../console/console.h"
+#include "ecrane.h"
 
 namespace {
 
@@ -53,13 +54,9 @@ void pastrare(int ch) {
 /* The entry is read: shown again if it came from a line already shown. */
 void sfarsit_intrare() {
   if (din_rand) {
-    ECOU_DIN_RAND(intrare, lungime);
+    ARATARE_INTRARE_DIN_RAND(intrare, lungime);
   }
   rand_curent().inceput = true;
-}
-
-bool alb(int ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
 
 bool cifra(int ch) {

@@ -4,8 +4,9 @@
 // after the prompt that reads it, as a typed entry shows.
 #include <iostream>
 
+#include "../console/console.h"
 #include "../retea/retea.h"
-#include "console.h"
+#include "ecrane.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ struct Distanta : std::streambuf {
       if (n >= 0) {
         char text_aratat[2 * LINIE_RETEA_MAX + 1];
         forma_sigura(linie, static_cast<std::size_t>(n), text_aratat);
-        INTRARE_AFISARE(text_aratat);
+        ARATARE_INTRARE(text_aratat);
         linie[n] = '\n';
         setg(linie, linie, linie + n + 1);
         return traits_type::to_int_type(linie[0]);
@@ -114,18 +115,18 @@ Distanta distanta;
  * console gives it, or from a player's side of the connection, switched by
  * JUCATORUL before every entry.
  */
-void TASTATURI(int n) {
+void JUCATORI(int n) {
   la_distanta = n;
-  std::streambuf *t = TASTATURA(n != 0);
+  std::streambuf *t = CITITOR_TASTATURA(n != 0);
   if (t != nullptr) {
     std::cin.rdbuf(t);
   }
   tastatura = std::cin.rdbuf();
 }
 
-void JUCATORUL(int n) {
-  if (la_distanta == 0) {
-    return;
+bool JUCATORUL(int n) {
+  if (la_distanta != 0) {
+    std::cin.rdbuf(n == la_distanta ? static_cast<std::streambuf *>(&distanta) : &local);
   }
-  std::cin.rdbuf(n == la_distanta ? static_cast<std::streambuf *>(&distanta) : &local);
+  return n != la_distanta;
 }

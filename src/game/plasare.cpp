@@ -1,7 +1,8 @@
 #include <iostream>
 
-#include "../game/game.h"
-#include "console.h"
+#include "../console/console.h"
+#include "ecrane.h"
+#include "game.h"
 
 int x = 0;
 int r = 0;
@@ -24,15 +25,15 @@ void PLASARE() {
     } else {
       std::cout << "JUCATOR 2 INTRODU POZITIA=";
     }
-    JUCATORUL(pas % 2 == 0 ? 1 : 2);
+    const bool aici = JUCATORUL(pas % 2 == 0 ? 1 : 2);
     if (calculator == (pas % 2 == 0 ? 1 : 2)) {
       x = MUTARE_CALCULATOR();
       const char pozitie[] = {static_cast<char>('0' + x), '\0'};
-      INTRARE_CALCULATOR(pozitie);
+      ARATARE_MUTARE_CALCULATOR(pozitie);
     } else {
-      MUTARE_CU_CLIC(true);
+      CLIC_LA_MUTARE(aici); // the other computer's player clicks there
       const bool citit = CITIRE_NUMAR(x);
-      MUTARE_CU_CLIC(false);
+      CLIC_LA_MUTARE(false);
       if (!citit) {
         SFARSIT(1);
       }

@@ -1,7 +1,8 @@
 #include <iostream>
 
-#include "../game/game.h"
-#include "console.h"
+#include "../console/console.h"
+#include "ecrane.h"
+#include "game.h"
 
 /*
  * ALEGERE: player 1 chooses a symbol. X or x gives X, O, o or the digit 0
@@ -21,7 +22,7 @@ void ALEGERE() {
     JUCATORUL(1);
     if (calculator == 1) {
       p1 = 'X';
-      INTRARE_CALCULATOR("X");
+      ARATARE_MUTARE_CALCULATOR("X");
     } else if (!CITIRE_CARACTER(p1)) {
       SFARSIT(1);
     }

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "fake_console.h"
+#include "console/fake_console.h"
+#include "game/ecrane.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include <iostream>
 
-#include "../game/game.h"
-#include "console.h"
+#include "../console/console.h"
+#include "ecrane.h"
+#include "game.h"
 
 /*
  * AFISARE: the board as nine lines of grid and an empty line. The grid is
