@@ -68,14 +68,9 @@ void ARATARE_INTRARE(const char *text);
 void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n);
 
 // The board is drawn from the next line on. On a terminal that reports
-// clicks, its cells are where a click can enter a move: cell k (1 to 9, in
-// reading order) covers CASUTA_RANDURI rows from row CASUTA_RANDURI *
-// ((k - 1) / 3) of the board, and CASUTA_COLOANE columns from column
-// CASUTA_PAS * ((k - 1) % 3); a bar stands between two cells.
+// clicks, its cells (as tabla.h draws them) are where a click can enter a
+// move.
 void TABLA_NOUA();
-constexpr int CASUTA_RANDURI = 3;
-constexpr int CASUTA_COLOANE = 3;
-constexpr int CASUTA_PAS = 4;
 
 // Whether the entry read next is a move of the player at this keyboard: a
 // left click on a cell of the board, with nothing typed, then enters the

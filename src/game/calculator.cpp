@@ -1,5 +1,6 @@
 // The computer's choice of a move, at three levels. A pure function of the
 // board, whose turn it is and the random source.
+#include "../tabla/tabla.h"
 #include "game.h"
 
 int calculator = 0;
@@ -7,16 +8,18 @@ int nivel = 1;
 
 namespace {
 
-// The eight lines, as cell indices 0-8 in reading order.
-const int linii[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
-                         {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
+// A board seen from the player to move, by cell index (the cell's number
+// less 1): 0 free, 1 the mover's, 2 the other's.
+using Tabla = int[CASUTE];
 
-// A board seen from the player to move: 0 free, 1 the mover's, 2 the other's.
-using Tabla = int[9];
-
+/* Whether `cine` holds all of a line. */
 bool linie(const Tabla t, int cine) {
-  for (const auto &l : linii) {
-    if (t[l[0]] == cine && t[l[1]] == cine && t[l[2]] == cine) {
+  for (const auto &l : LINIILE.casute) {
+    bool toate = true;
+    for (int k : l) {
+      toate = toate && t[k - 1] == cine;
+    }
+    if (toate) {
       return true;
     }
   }
@@ -26,18 +29,18 @@ bool linie(const Tabla t, int cine) {
 /* The cells where `cine` would complete a line, in cel[]; their number. */
 int completari(const Tabla t, int cine, int *cel) {
   int n = 0;
-  for (int i = 0; i < 9; i++) {
+  for (int i = 0; i < CASUTE; i++) {
     if (t[i] != 0) {
       continue;
     }
-    for (const auto &l : linii) {
+    for (const auto &l : LINIILE.casute) {
       int ale_lui = 0;
       bool aici = false;
       for (int k : l) {
-        ale_lui += t[k] == cine ? 1 : 0;
-        aici = aici || k == i;
+        ale_lui += t[k - 1] == cine ? 1 : 0;
+        aici = aici || k - 1 == i;
       }
-      if (aici && ale_lui == 2) {
+      if (aici && ale_lui == LATURA - 1) {
         cel[n++] = i;
         break;
       }
@@ -50,12 +53,19 @@ int completari(const Tabla t, int cine, int *cel) {
 // a base-3 number: 0 a draw, +(1 + free cells left at the end) a win,
 // -(1 + free cells left at the end) a loss, so a quicker win and a slower
 // loss weigh more. Filled in as positions are met.
-signed char valoare[19683];
-bool stiut[19683];
+constexpr int putere_3(int n) {
+  return n == 0 ? 1 : 3 * putere_3(n - 1);
+}
+constexpr int POZITII = putere_3(CASUTE); // every board read in base 3
+signed char valoare[POZITII];
+bool stiut[POZITII];
+
+// Below any value a position can have.
+const int sub_orice = -(CASUTE + 2);
 
 int cheie(const Tabla t) {
   int k = 0;
-  for (int i = 0; i < 9; i++) {
+  for (int i = 0; i < CASUTE; i++) {
     k = k * 3 + t[i];
   }
   return k;
@@ -68,21 +78,21 @@ int evaluare(Tabla t) {
     return valoare[k];
   }
   int libere = 0;
-  for (int i = 0; i < 9; i++) {
+  for (int i = 0; i < CASUTE; i++) {
     libere += t[i] == 0 ? 1 : 0;
   }
   int v = 0;
   if (linie(t, 2)) {
     v = -(1 + libere); // the other player's last move won
   } else if (libere > 0) {
-    v = -100;
+    v = sub_orice;
     // The move is made, and the board seen from the other side.
-    for (int i = 0; i < 9; i++) {
+    for (int i = 0; i < CASUTE; i++) {
       if (t[i] != 0) {
         continue;
       }
       Tabla dupa;
-      for (int j = 0; j < 9; j++) {
+      for (int j = 0; j < CASUTE; j++) {
         dupa[j] = t[j] == 0 ? 0 : 3 - t[j];
       }
       dupa[i] = 2;
@@ -111,16 +121,16 @@ int oricare(const int *cel, int n) {
 int MUTARE_CALCULATOR() {
   const char eu = pas % 2 == 0 ? p1 : p2;
   Tabla t;
-  int libere[9];
+  int libere[CASUTE];
   int n = 0;
-  for (int i = 0; i < 9; i++) {
-    const char ch = M[i / 3][i % 3];
+  for (int i = 0; i < CASUTE; i++) {
+    const char ch = M[rand_casuta(i + 1)][coloana_casuta(i + 1)];
     t[i] = ch == eu ? 1 : ch == 'X' || ch == 'O' ? 2 : 0;
     if (t[i] == 0) {
       libere[n++] = i;
     }
   }
-  int cel[9];
+  int cel[CASUTE];
   int m = 0;
   if (nivel == 1) {
     m = completari(t, 1, cel);
@@ -128,10 +138,10 @@ int MUTARE_CALCULATOR() {
       m = completari(t, 2, cel);
     }
   } else if (nivel >= 2) {
-    int cea_mai_buna = -100;
+    int cea_mai_buna = sub_orice;
     for (int k = 0; k < n; k++) {
       Tabla dupa;
-      for (int j = 0; j < 9; j++) {
+      for (int j = 0; j < CASUTE; j++) {
         dupa[j] = t[j] == 0 ? 0 : 3 - t[j];
       }
       dupa[libere[k]] = 2;

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "../console/console.h"
+#include "../tabla/tabla.h"
 #include "ecrane.h"
 #include "game.h"
 
@@ -38,13 +39,13 @@ void PLASARE() {
         SFARSIT(1);
       }
     }
-    if (x < 1 || x > 9) {
+    if (x < 1 || x > CASUTE) {
       ATRIBUT(color, ROSU_APRINS);
       std::cout << "ACEASTA CASUTA NU EXISTA!\n";
       continue;
     }
-    r = (x - 1) / 3;
-    c = (x - 1) % 3;
+    r = rand_casuta(x);
+    c = coloana_casuta(x);
     if (M[r][c] == 'X' || M[r][c] == 'O') {
       ATRIBUT(color, ROSU_APRINS);
       std::cout << "CASUTA ESTE DEJA OCUPATA\n";

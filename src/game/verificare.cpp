@@ -1,3 +1,4 @@
+#include "../tabla/tabla.h"
 #include "game.h"
 
 /*
@@ -6,21 +7,16 @@
  * player's letter. Rows first, then columns, then the two diagonals.
  */
 int VERIFICARE() {
-  for (int i = 0; i < 3; i++) {
-    if (M[i][0] == M[i][1] && M[i][1] == M[i][2]) {
+  for (const auto &linie : LINIILE.casute) {
+    bool egale = true;
+    for (int i = 1; i < LATURA; i++) {
+      const int a = linie[i - 1];
+      const int b = linie[i];
+      egale = egale && M[rand_casuta(a)][coloana_casuta(a)] == M[rand_casuta(b)][coloana_casuta(b)];
+    }
+    if (egale) {
       return 1;
     }
-  }
-  for (int j = 0; j < 3; j++) {
-    if (M[0][j] == M[1][j] && M[1][j] == M[2][j]) {
-      return 1;
-    }
-  }
-  if (M[0][0] == M[1][1] && M[1][1] == M[2][2]) {
-    return 1;
-  }
-  if (M[0][2] == M[1][1] && M[1][1] == M[2][0]) {
-    return 1;
   }
   return 0;
 }

@@ -3,7 +3,7 @@
 // line as text; every other byte passes as typed.
 #include "clic.h"
 
-#include "../console.h"
+#include "../../tabla/tabla.h"
 
 namespace {
 
@@ -121,9 +121,9 @@ int clic_casuta(const Clic &c, int sus) {
   }
   const int r = c.rand - 1 - sus;
   const int k = c.coloana - 1;
-  if (r < 0 || r >= 3 * CASUTA_RANDURI || k < 0 || k >= 2 * CASUTA_PAS + CASUTA_COLOANE ||
+  if (r < 0 || r >= LATURA * CASUTA_RANDURI || k < 0 || k >= LATURA * CASUTA_PAS ||
       k % CASUTA_PAS >= CASUTA_COLOANE) {
     return 0;
   }
-  return r / CASUTA_RANDURI * 3 + k / CASUTA_PAS + 1;
+  return casuta_la(r / CASUTA_RANDURI, k / CASUTA_PAS);
 }
