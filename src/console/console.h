@@ -51,6 +51,10 @@ void RESTAURARE();
 // restores the terminal and exits.
 [[noreturn]] void SFARSIT(int status);
 
+// How long the computer waits before its entry shows, in a terminal or a
+// console, so the player sees the turn happen.
+constexpr int PAUZA_CALCULATOR_MS = 500;
+
 // Shows an entry the computer makes as the terminal shows a typed one: on
 // a terminal after a short pause, so the player sees the turn happen, the
 // text and a line end, in the colours typed text is echoed in.

@@ -14,9 +14,15 @@ using Ceas = std::chrono::steady_clock;
 // How long the other side has to greet.
 const std::chrono::milliseconds timp_salut(10000);
 
-// How many connections the host hears out at once; a newer one makes the
-// oldest give way, so silent connections never keep a player out.
-constexpr std::size_t max_asteptati = 8;
+// How many connections the host hears out at once (ASTEPTATI_MAX); a newer
+// one makes the oldest give way, so silent connections never keep a player
+// out.
+constexpr std::size_t max_asteptati = ASTEPTATI_MAX;
+
+// Where a connection comes from ("address port N"), and a message about
+// it, as long as they may be.
+constexpr std::size_t de_la_max = 300;
+constexpr std::size_t mesaj_max = 400;
 
 // A connection whose greeting is awaited.
 struct Asteptat {
@@ -24,7 +30,7 @@ struct Asteptat {
   char primit[sizeof SALUT];
   std::size_t n;
   Ceas::time_point pana_la;
-  char de_la[300];
+  char de_la[de_la_max];
 };
 
 Asteptat asteptati[max_asteptati];
@@ -36,6 +42,12 @@ enum Salut { NECUNOSCUT, GRESIT, INCHIS, BUN };
 void linie_erori(const char *text) {
   std::fprintf(stderr, "xsio: %s\n", text);
   std::fflush(stderr);
+}
+
+/* Connection l is the game's: nothing received on it yet. */
+void folosire(Legatura l) {
+  retea_folosire(l);
+  primire_noua();
 }
 
 /* Greets the other side on l and starts awaiting its greeting. */
@@ -95,7 +107,7 @@ int pana_la_primul(const Asteptat *a, std::size_t n) {
 
 /* The host turns connection i away and says so. */
 void respingere(std::size_t i, Salut cum) {
-  char text[400];
+  char text[mesaj_max];
   std::snprintf(text, sizeof text,
                 cum == INCHIS ? "conexiune de la %s inchisa inainte de joc; astept"
                               : "conexiune respinsa de la %s: nu este un joc xsio; astept",
@@ -120,7 +132,7 @@ void inchidere_asteptati() {
  */
 bool primire() {
   for (;;) {
-    char de_la[300];
+    char de_la[de_la_max];
     const Legatura l = retea_acceptare(de_la, sizeof de_la);
     if (l == -1) {
       return true;
@@ -141,10 +153,10 @@ bool primire() {
  * others are closed with the listener.
  */
 bool gazduire(const char *adresa, const char *port) {
-  char unde[300];
+  char unde[de_la_max];
   std::snprintf(unde, sizeof unde, "%s port %s", adresa[0] != '\0' ? adresa : "toate adresele",
                 port);
-  char text[400];
+  char text[mesaj_max];
   if (!retea_ascultare(adresa, port)) {
     std::snprintf(text, sizeof text, "nu pot astepta jucatori pe %s", unde);
     linie_erori(text);
@@ -168,7 +180,7 @@ bool gazduire(const char *adresa, const char *port) {
         numar--;
         inchidere_asteptati();
         retea_fara_ascultare(); // one player 2, then no more
-        retea_folosire(ales.l);
+        folosire(ales.l);
         std::snprintf(text, sizeof text, "jucatorul 2 s-a conectat de la %s", ales.de_la);
         linie_erori(text);
         return true;
@@ -188,7 +200,7 @@ bool gazduire(const char *adresa, const char *port) {
 }
 
 bool alaturare(const char *adresa, const char *port) {
-  char text[400];
+  char text[mesaj_max];
   std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa, port);
   linie_erori(text);
   const Legatura l = retea_conectare(adresa, port);
@@ -211,7 +223,7 @@ bool alaturare(const char *adresa, const char *port) {
     linie_erori(text);
     return false;
   }
-  retea_folosire(l);
+  folosire(l);
   std::snprintf(text, sizeof text, "conectat la %s port %s", adresa, port);
   linie_erori(text);
   return true;

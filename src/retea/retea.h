@@ -20,6 +20,10 @@ bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port);
 
 // ---- The connection (one implementation per platform) ----------------------
 
+// How many connections the host hears out at once, while their greetings
+// are awaited.
+constexpr std::size_t ASTEPTATI_MAX = 8;
+
 // A connection not yet the game's, while its greeting is awaited.
 using Legatura = long long;
 
@@ -79,18 +83,6 @@ long RETEA_CITIRE(char *buf, std::size_t n);
 // The connection's descriptor, to wait on it with the keyboard; -1 once it
 // is closed.
 long long RETEA_DESCRIPTOR();
-
-// The descriptor to wait on until more can be sent; -1 when there is none.
-long long RETEA_DESCRIPTOR_TRIMITERE();
-
-// Waits at most ms milliseconds (-1: no limit) until something comes on
-// the connection, or it closes; true then. For consoles that do not wait on
-// the connection themselves.
-bool RETEA_ASTEPTARE(int ms);
-
-// Waits at most ms milliseconds (-1: no limit) until the connection takes
-// more to send, or fails. For consoles that do not wait on it themselves.
-void RETEA_ASTEPTARE_TRIMITERE(int ms);
 
 // ---- The lines (common) -----------------------------------------------------
 

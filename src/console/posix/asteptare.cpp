@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "../../retea/posix/trimitere.h"
 #include "../../retea/retea.h"
 #include "anunt.h"
 #include "iesire.h"
@@ -83,11 +84,11 @@ bool asteptare(Scop scop, int ms) {
     if (!(intrare || retea || trimitere ? golire_pentru_citire() : golire())) {
       return false;
     }
-    struct pollfd p[3] = {{STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLOUT, 0}};
+    struct pollfd p[3]{};
     nfds_t n = 0;
     const bool citire_taste = intrare || (moduri_pastrate() && tastatura_urmarita());
     if (citire_taste) {
-      n = 1;
+      p[n++] = {STDIN_FILENO, POLLIN, 0};
     }
     const bool cu_retea = retea_urmarita();
     if (cu_retea) {

@@ -17,9 +17,15 @@ struct Clic {
 // Coordinates are counted up to this; a larger one counts as this.
 constexpr int CLIC_MAX = 100000;
 
+// The most bytes held back (an ESC and a '['), and the most one typed byte
+// becomes: those, then the byte itself.
+constexpr std::size_t CLIC_TINUT_MAX = 2;
+constexpr std::size_t CLIC_OCTETI_MAX = CLIC_TINUT_MAX + 1;
+
 // Takes the next byte typed at the terminal. What is typed text goes to
-// out (at most three bytes: an ESC and a '[' held back to see whether a
-// report follows, then the byte itself) and its count is returned. A
+// out (at most CLIC_OCTETI_MAX bytes: an ESC and a '[' held back to see
+// whether a report follows, then the byte itself) and its count is
+// returned. A
 // report's bytes are kept back; when it is complete, `gata` is set and c
 // holds it. A control sequence begun as a report that is none (numbers
 // missing or too many, other bytes in it) is dropped whole; a byte that
@@ -32,7 +38,8 @@ bool clic_inceput();
 
 // Nothing more came after what is held back (for a while, or at the end of
 // input): an ESC or an ESC [ is typed text after all and goes to out (at
-// most two bytes; their count is returned), a report begun is dropped.
+// most CLIC_TINUT_MAX bytes; their count is returned), a report begun is
+// dropped.
 std::size_t clic_eliberare(char *out);
 
 // Whether the report is a press of the left button alone.

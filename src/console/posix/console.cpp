@@ -27,9 +27,6 @@ namespace {
 // Output is a terminal that understands escape sequences.
 bool terminal = false;
 
-// How long the computer waits before it answers, on a terminal.
-const int pauza_calculator_ms = 500;
-
 /*
  * Before main: the terminal conventions are read from the environment.
  * TERM unset, empty or "dumb" names a terminal that shows escape sequences
@@ -128,7 +125,7 @@ void SFARSIT(int status) {
 void ARATARE_MUTARE_CALCULATOR(const char *text) {
   if (terminal) {
     golire_pentru_citire();
-    asteptare_pauza(pauza_calculator_ms);
+    asteptare_pauza(PAUZA_CALCULATOR_MS);
   }
   ARATARE_INTRARE(text);
 }

@@ -8,8 +8,12 @@
 
 namespace {
 
-int randuri = 24;
-int coloane = 80;
+// The size taken when the terminal tells none.
+const int randuri_implicit = 24;
+const int coloane_implicit = 80;
+
+int randuri = randuri_implicit;
+int coloane = coloane_implicit;
 int rand_cursor = 0;
 int coloana_cursor = 0;
 bool la_margine = false; // the last column written: the next character wraps
@@ -95,8 +99,8 @@ void text(unsigned char b) {
 } // namespace
 
 void cursor_nou(int r, int c) {
-  randuri = r > 0 ? r : 24;
-  coloane = c > 0 ? c : 80;
+  randuri = r > 0 ? r : randuri_implicit;
+  coloane = c > 0 ? c : coloane_implicit;
   rand_cursor = 0;
   coloana_cursor = 0;
   la_margine = false;

@@ -101,3 +101,28 @@ int terminal_citire() {
   }
   return fd;
 }
+
+/*
+ * Every byte written, however the terminal takes them: a write cut by a
+ * signal is made again; when the terminal takes nothing now, `la_plin`
+ * decides (true once there may be room, false to stop). Only what a
+ * signal handler may call, when la_plin is as safe.
+ */
+bool scriere_completa(int fd, const char *s, std::size_t n, bool (*la_plin)(int fd)) {
+  std::size_t scris = 0;
+  while (scris < n) {
+    const ssize_t k = write(fd, s + scris, n - scris);
+    if (k > 0) {
+      scris += static_cast<std::size_t>(k);
+    } else if (k < 0 && errno == EINTR) {
+      continue;
+    } else if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!la_plin(fd)) {
+        return true;
+      }
+    } else {
+      return false;
+    }
+  }
+  return true;
+}

@@ -44,6 +44,20 @@ int dorit = -1;
 int atribut_aratat = -1;
 
 /*
+ * The terminal takes nothing now: the program waits where a stop, a
+ * continue and a resize are taken (the write that follows tells what is
+ * wrong). After a stop the rest is not written.
+ */
+bool asteptare_loc(int fd) {
+  const sigset_t in_asteptare = masca_asteptare();
+  struct pollfd p {
+    fd, POLLOUT, 0
+  };
+  ppoll(&p, 1, nullptr, &in_asteptare);
+  return continuat == 0 || predat;
+}
+
+/*
  * Writes out the pending bytes; on failure they are dropped for good.
  * While the terminal takes nothing (nobody reads it, or its output is
  * held), the program waits where a stop, a continue and a resize are
@@ -51,23 +65,8 @@ int atribut_aratat = -1;
  * from its record, when the program is back in front.
  */
 bool scriere() {
-  const int fd = terminal_scriere();
-  std::size_t scris = 0;
-  while (scris < plin && !esuat && (continuat == 0 || predat)) {
-    const ssize_t n = write(fd, tampon + scris, plin - scris);
-    if (n > 0) {
-      scris += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      const sigset_t in_asteptare = masca_asteptare();
-      struct pollfd p {
-        fd, POLLOUT, 0
-      };
-      ppoll(&p, 1, nullptr, &in_asteptare); // the write that follows tells what is wrong
-    } else {
-      esuat = true;
-    }
+  if (!esuat && (continuat == 0 || predat)) {
+    esuat = !scriere_completa(terminal_scriere(), tampon, plin, asteptare_loc);
   }
   plin = 0;
   return !esuat;

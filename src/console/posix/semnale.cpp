@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "descriptor.h"
 #include "moduri.h"
 #include "semnale.h"
 #include "stari.h"
@@ -19,8 +20,9 @@ namespace {
 // The way out: the click reports off (only when they are on: the shorter
 // way out begins after them), colours reset, the cursor shown, and the
 // alternate screen left.
-const char iesire[] = "\x1b[?1000l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
-const std::size_t fara_clicuri = 16; // where the shorter one begins
+#define CLICURI_OPRITE "\x1b[?1000l\x1b[?1006l"
+const char iesire[] = CLICURI_OPRITE "\x1b[0m\x1b[?25h\x1b[?1049l";
+const std::size_t fara_clicuri = sizeof CLICURI_OPRITE - 1; // where the shorter one begins
 
 const int fatale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -41,6 +43,28 @@ void la_semnal(int sig) {
     _exit(128 + sig); // its own signal would be dropped: nothing ends it by default
   }
   raise(sig);
+}
+
+// Set once the terminal's unread output has been dropped, on the way out.
+volatile std::sig_atomic_t golit = 0;
+
+/*
+ * The terminal takes nothing on the way out. The first time it is full of
+ * the window's own output, which nobody reads: it is dropped (as Ctrl-Z and
+ * Ctrl-C drop it), since the window is left anyway; after that the output
+ * is held (Ctrl-S), and given back once it flows.
+ */
+bool la_plin(int fd) {
+  if (golit == 0) {
+    tcflush(fd, TCOFLUSH);
+    golit = 1;
+  } else {
+    struct pollfd p {
+      fd, POLLOUT, 0
+    };
+    poll(&p, 1, -1);
+  }
+  return true;
 }
 
 void la_oprire(int sig);
@@ -106,29 +130,10 @@ sigset_t masca_asteptare() {
 void predare_terminal() {
   if (activ != 0) {
     const int fd = iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
-    std::size_t scris = clicuri_pornite != 0 ? 0 : fara_clicuri;
-    bool golit = false;
-    while (scris < sizeof iesire - 1) {
-      const ssize_t n = write(fd, iesire + scris, sizeof iesire - 1 - scris);
-      if (n > 0) {
-        scris += static_cast<std::size_t>(n);
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !golit) {
-        // The terminal is full of the window's own output, which nobody
-        // reads: it is dropped (as Ctrl-Z and Ctrl-C drop it), since the
-        // window is left anyway.
-        tcflush(fd, TCOFLUSH);
-        golit = true;
-      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        struct pollfd p {
-          fd, POLLOUT, 0
-        };
-        poll(&p, 1, -1); // output held (Ctrl-S): given back once it flows
-      } else {
-        break; // nothing more can be done for a terminal that cannot be written
-      }
-    }
+    const std::size_t de_la = clicuri_pornite != 0 ? 0 : fara_clicuri;
+    golit = 0;
+    // A terminal that cannot be written: nothing more can be done for it.
+    scriere_completa(fd, iesire + de_la, sizeof iesire - 1 - de_la, la_plin);
     moduri_gasite();
     clicuri_pornite = 0;
     activ = 0;

@@ -24,6 +24,11 @@ std::size_t sfarsit = 0;
 bool incheiat = false; // the input ended, or cannot be read
 bool eroare = false;   // it cannot be read
 
+// Room a read is made for at the least: below it, what is taken is moved
+// to the front first, and the terminal is not read until the game takes
+// some.
+const std::size_t loc_citire = 8;
+
 /*
  * A terminal that has hung up reads as an empty end, but it is no end of
  * what was typed: the terminal itself is gone (every request to it fails).
@@ -36,14 +41,14 @@ bool inchis(int fd) {
 } // namespace
 
 bool tastatura_urmarita() {
-  return !incheiat && sfarsit - inceput + 8 < sizeof tastat;
+  return !incheiat && sfarsit - inceput + loc_citire < sizeof tastat;
 }
 
 /* What is read is taken through the click decoder into the typed bytes. */
 bool tastatura_preluare(bool cu_clic) {
   if (inceput == sfarsit) {
     inceput = sfarsit = 0;
-  } else if (sizeof tastat - sfarsit < 8) {
+  } else if (sizeof tastat - sfarsit < loc_citire) {
     std::memmove(tastat, tastat + inceput, sfarsit - inceput);
     sfarsit -= inceput;
     inceput = 0;
@@ -51,7 +56,9 @@ bool tastatura_preluare(bool cu_clic) {
   cu_clic = cu_clic && inceput == sfarsit;
   char citit[sizeof tastat];
   const std::size_t loc = sizeof tastat - sfarsit;
-  const ssize_t n = read(terminal_citire(), citit, loc > 3 ? loc - 3 : 0);
+  // Each byte read may come out with the bytes held back before it.
+  const ssize_t n =
+      read(terminal_citire(), citit, loc > CLIC_OCTETI_MAX ? loc - CLIC_OCTETI_MAX : 0);
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
     sfarsit += clic_eliberare(tastat + sfarsit);
     incheiat = true;
@@ -95,7 +102,7 @@ void tastatura_eliberare() {
   if (inceput == sfarsit) {
     inceput = sfarsit = 0;
   }
-  if (sizeof tastat - sfarsit >= 2) {
+  if (sizeof tastat - sfarsit >= CLIC_TINUT_MAX) {
     sfarsit += clic_eliberare(tastat + sfarsit);
   }
 }

@@ -21,9 +21,6 @@ WORD atribut_gasit = GRI;
 // Colours are shown (NO_COLOR is not set, or empty).
 bool culori = true;
 
-// How long the computer waits before it answers, in a console.
-const DWORD pauza_calculator_ms = 500;
-
 // Set while the window shows the game's colours, not yet given back.
 bool activ = false;
 
@@ -232,7 +229,7 @@ void SFARSIT(int status) {
 void ARATARE_MUTARE_CALCULATOR(const char *text) {
   if (consola) {
     std::cout.flush();
-    Sleep(pauza_calculator_ms);
+    Sleep(PAUZA_CALCULATOR_MS);
   }
   ARATARE_INTRARE(text);
 }

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "../../retea/retea.h"
+#include "../../retea/windows/asteptare.h"
 #include "../console.h"
 
 namespace {

@@ -12,8 +12,12 @@
 #include <unistd.h>
 
 #include "../retea.h"
+#include "trimitere.h"
 
 namespace {
+
+// Connections the system holds for the host until it takes them.
+const int coada_ascultare = 4;
 
 int ascultator = -1;
 int conexiune = -1;
@@ -53,7 +57,7 @@ bool retea_ascultare(const char *adresa, const char *port) {
       if (a->ai_family == AF_INET6 && adresa[0] == '\0') {
         setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, &nu, sizeof nu);
       }
-      if (bind(s, a->ai_addr, a->ai_addrlen) != 0 || listen(s, 4) != 0) {
+      if (bind(s, a->ai_addr, a->ai_addrlen) != 0 || listen(s, coada_ascultare) != 0) {
         close(s);
         s = -1;
       }
@@ -178,12 +182,12 @@ bool retea_deschisa(Legatura l) {
 }
 
 void retea_asteptare_salut(const Legatura *l, std::size_t n, bool ascultare, int ms) {
-  struct pollfd p[16];
+  struct pollfd p[1 + ASTEPTATI_MAX];
   nfds_t k = 0;
   if (ascultare && ascultator >= 0) {
     p[k++] = {ascultator, POLLIN, 0};
   }
-  for (std::size_t i = 0; i < n && k < 16; i++) {
+  for (std::size_t i = 0; i < n && k < 1 + ASTEPTATI_MAX; i++) {
     p[k++] = {static_cast<int>(l[i]), POLLIN, 0};
   }
   poll(p, k, ms);
@@ -227,20 +231,4 @@ long long RETEA_DESCRIPTOR() {
 
 long long RETEA_DESCRIPTOR_TRIMITERE() {
   return conexiune;
-}
-
-bool RETEA_ASTEPTARE(int ms) {
-  struct pollfd p {
-    conexiune, POLLIN, 0
-  };
-  return RETEA_DESCRIPTOR() >= 0 && poll(&p, 1, ms) > 0;
-}
-
-void RETEA_ASTEPTARE_TRIMITERE(int ms) {
-  struct pollfd p {
-    conexiune, POLLOUT, 0
-  };
-  if (conexiune >= 0) {
-    poll(&p, 1, ms);
-  }
 }

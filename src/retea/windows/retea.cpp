@@ -7,8 +7,12 @@
 #include <cstdio>
 
 #include "../retea.h"
+#include "asteptare.h"
 
 namespace {
+
+// Connections the system holds for the host until it takes them.
+const int coada_ascultare = 4;
 
 SOCKET ascultator = INVALID_SOCKET;
 SOCKET conexiune = INVALID_SOCKET;
@@ -68,8 +72,8 @@ bool retea_ascultare(const char *adresa, const char *port) {
         setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char *>(&nu), sizeof nu);
       }
       u_long fara_asteptare = 1;
-      if (bind(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) != 0 || listen(s, 4) != 0 ||
-          ioctlsocket(s, FIONBIO, &fara_asteptare) != 0) {
+      if (bind(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) != 0 ||
+          listen(s, coada_ascultare) != 0 || ioctlsocket(s, FIONBIO, &fara_asteptare) != 0) {
         closesocket(s);
         s = INVALID_SOCKET;
       }
@@ -215,10 +219,6 @@ long RETEA_CITIRE(char *buf, std::size_t n) {
 
 long long RETEA_DESCRIPTOR() {
   return citire_inchisa || conexiune == INVALID_SOCKET ? -1 : static_cast<long long>(conexiune);
-}
-
-long long RETEA_DESCRIPTOR_TRIMITERE() {
-  return conexiune == INVALID_SOCKET ? -1 : static_cast<long long>(conexiune);
 }
 
 bool RETEA_ASTEPTARE(int ms) {
