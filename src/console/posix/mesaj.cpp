@@ -2,26 +2,19 @@
 // on standard error after it closes.
 #include "mesaj.h"
 
-#include <cstdio>
 #include <iostream>
 
+#include "../mesaj_repetat.h"
 #include "anunt.h"
 #include "iesire.h"
 #include "linie.h"
 #include "stari.h"
 
-namespace {
-
-// The last message shown in the window.
-char motiv[256] = "";
-
-} // namespace
-
 /* In the window: a line of its own, written out at once. */
 void mesaj(const char *text) {
   if (activ != 0) {
     anunt_sters();
-    std::snprintf(motiv, sizeof motiv, "%s", text);
+    pastrare_mesaj(text);
     ecou_scris("\n");
     ecou_scris(text);
     ecou_scris("\n");
@@ -35,8 +28,5 @@ void mesaj(const char *text) {
 
 /* Said once: the message is forgotten after. */
 void mesaj_repetat() {
-  if (motiv[0] != '\0') {
-    std::cerr << motiv << '\n' << std::flush;
-    motiv[0] = '\0';
-  }
+  repetare_mesaj();
 }

@@ -11,6 +11,7 @@
 
 #include "../../retea/retea.h"
 #include "../console.h"
+#include "../mesaj_repetat.h"
 
 namespace {
 
@@ -45,10 +46,9 @@ void lasare() {
   LeaveCriticalSection(&proprietar);
 }
 
-// The last message about the connection shown in the console, and whether
-// the window was cleared since: it is then said again at the end, so the
-// player still reads why the game ended.
-char motiv[256] = "";
+// Whether the window was cleared since the last message about the
+// connection was shown: it is then said again at the end, so the player
+// still reads why the game ended.
 bool motiv_sters = false;
 
 /*
@@ -201,7 +201,7 @@ void STERGERE() {
     umplere(culori ? FEREASTRA : atribut_gasit, true);
     lasare();
   }
-  motiv_sters = motiv[0] != '\0';
+  motiv_sters = mesaj_pastrat();
 }
 
 /* RESTAURARE: pending text is written out, then the attributes given back. */
@@ -211,7 +211,7 @@ void RESTAURARE() {
     redare();
   }
   if (motiv_sters) {
-    std::cerr << motiv << '\n' << std::flush;
+    repetare_mesaj();
     motiv_sters = false;
   }
 }
@@ -265,7 +265,7 @@ void CLIC_LA_MUTARE(bool /*cu_clic*/) {}
 void MESAJ(const char *text) {
   if (consola) {
     std::cout << '\n';
-    std::snprintf(motiv, sizeof motiv, "%s", text);
+    pastrare_mesaj(text);
     motiv_sters = false;
   }
   std::cout.flush();
