@@ -60,10 +60,10 @@ constexpr int PAUZA_CALCULATOR_MS = 500;
 // text and a line end, in the colours typed text is echoed in.
 void ARATARE_MUTARE_CALCULATOR(const char *text);
 
-// Shows an entry of the other player's, at the other computer, as a typed
-// one shows: at once, the text and a line end, in the colours typed text
-// is shown in.
-void ARATARE_INTRARE(const char *text);
+// Shows an entry of the other player's, at the other computer (n bytes,
+// as they came), as a typed one shows: at once, made safe as typed text
+// is, and a line end, in the colours typed text is shown in.
+void ARATARE_INTRARE(const char *text, std::size_t n);
 
 // An entry the game takes from a line already shown, typed there after an
 // earlier entry: on a terminal it shows after the prompt that takes it, as

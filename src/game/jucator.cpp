@@ -73,8 +73,8 @@ struct Local : std::streambuf {
 };
 
 /*
- * The player at the other computer: a line at a time, shown (made safe)
- * when the game first reads from it. A line longer than the protocol
+ * The player at the other computer: a line at a time, shown (made safe by
+ * the console, as typed text is) when the game first reads from it. A line longer than the protocol
  * allows ends the program (status 3).
  */
 struct Distanta : std::streambuf {
@@ -84,9 +84,7 @@ struct Distanta : std::streambuf {
     for (;;) {
       const long n = linie_primita(linie);
       if (n >= 0) {
-        char text_aratat[2 * LINIE_RETEA_MAX + 1];
-        forma_sigura(linie, static_cast<std::size_t>(n), text_aratat);
-        ARATARE_INTRARE(text_aratat);
+        ARATARE_INTRARE(linie, static_cast<std::size_t>(n));
         linie[n] = '\n';
         setg(linie, linie, linie + n + 1);
         return traits_type::to_int_type(linie[0]);

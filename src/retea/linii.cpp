@@ -73,20 +73,3 @@ long linie_primita(char *out) {
   plin -= luat;
   return static_cast<long>(lung);
 }
-
-std::size_t forma_sigura(const char *s, std::size_t n, char *out) {
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < n; i++) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x20 || b == 0x7f) {
-      out[k++] = '^';
-      out[k++] = static_cast<char>(b ^ 0x40);
-    } else if (b >= 0x80) {
-      out[k++] = '?';
-    } else {
-      out[k++] = static_cast<char>(b);
-    }
-  }
-  out[k] = '\0';
-  return k;
-}

@@ -121,7 +121,3 @@ bool retea_urmarita();
 // end (closed; a last line without line end is given first); -3 for a line
 // longer than LINIE_RETEA_MAX (a protocol error).
 long linie_primita(char *out);
-
-// Writes s (n bytes) as it may be shown: control characters as ^X, bytes
-// outside ASCII as ?; out holds 2 n + 1 bytes. Returns the length.
-std::size_t forma_sigura(const char *s, std::size_t n, char *out);

@@ -32,8 +32,8 @@ void ARATARE_MUTARE_CALCULATOR(const char *text) {
   std::cout << text << '\n';
 }
 
-void ARATARE_INTRARE(const char *text) {
-  std::cout << text << '\n';
+void ARATARE_INTRARE(const char *text, std::size_t n) {
+  std::cout << std::string(text, n) << '\n';
 }
 
 std::string ecouri;

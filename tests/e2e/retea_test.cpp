@@ -304,11 +304,45 @@ TEST(ReteaOstila, RandomBytesNeverReachTheOutputUnescaped) {
   close(s);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(numar(r.iesire, "ACEASTA CASUTA NU EXISTA!\n"), intrari);
-  for (char ch : r.iesire) {
-    const auto b = static_cast<unsigned char>(ch);
-    ASSERT_TRUE(b == '\n' || (b >= 0x20 && b < 0x7f)) << "byte " << static_cast<int>(b);
+  // Valid UTF-8, and no control character but the line end: nothing the
+  // other side sends can act on the terminal.
+  for (std::size_t i = 0; i < r.iesire.size();) {
+    const auto b = static_cast<unsigned char>(r.iesire[i]);
+    const std::size_t len = b < 0x80                ? 1
+                            : b >= 0xc2 && b < 0xe0 ? 2
+                            : b >= 0xe0 && b < 0xf0 ? 3
+                            : b >= 0xf0 && b < 0xf5 ? 4
+                                                    : 0;
+    ASSERT_GT(len, 0U) << "byte " << static_cast<int>(b) << " at " << i;
+    ASSERT_LE(i + len, r.iesire.size());
+    unsigned long cod = len == 1 ? b : b & (0x7f >> len);
+    for (std::size_t k = 1; k < len; k++) {
+      const auto c = static_cast<unsigned char>(r.iesire[i + k]);
+      ASSERT_EQ(c & 0xc0, 0x80) << "byte " << static_cast<int>(c) << " at " << i + k;
+      cod = cod << 6 | (c & 0x3f);
+    }
+    ASSERT_TRUE(cod == '\n' || (cod >= 0x20 && cod != 0x7f && (cod < 0x80 || cod >= 0xa0)))
+        << "character " << cod << " at " << i;
+    i += len;
   }
   EXPECT_NE(r.iesire.find("^[[2J^[]0;x^G?31m\n"), std::string::npos);
+}
+
+// The other player's entry shows as a typed one does: a character outside
+// ASCII as itself, a control character as ^X, bytes of no character and
+// a character that takes no cell of its own as ?.
+TEST(ReteaOstila, TheOtherPlayersEntryShowsAsTypedTextShows) {
+  const int port = port_liber();
+  Proces h = gazduire(fisier_temporar("utf8", "x\n5\n"), port);
+  const int s = oaspete_fals(h, port);
+  ASSERT_GE(s, 0);
+  trimite(s, "\xc4\x83\xe4\xb8\xad\x01\xff\xcc\x81\n");
+  shutdown(s, SHUT_WR);
+  const Rezultat r = sfarsit(h);
+  close(s);
+  EXPECT_NE(r.iesire.find("JUCATOR 2 INTRODU POZITIA=\xc4\x83\xe4\xb8\xad^A??\n"),
+            std::string::npos)
+      << r.iesire;
 }
 
 TEST(ReteaOstila, AConnectionClosedMidLineEndsWithThatLine) {

@@ -2,13 +2,15 @@
 // bytes from the other side. The greeting is judged on every prefix; then
 // the bytes come in pieces of every size and are taken a line at a time.
 // After every run: no line is longer than the protocol allows, a line too
-// long is caught before more is taken, and every line as shown is plain
-// printable ASCII.
+// long is caught before more is taken, and every line as a terminal shows
+// it (as typed text is shown) is valid UTF-8 with no control character.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "console/posix/caractere.h"
 #include "retea/retea.h"
 
 namespace {
@@ -20,6 +22,30 @@ std::size_t bucata = 1;
 void greseala(const char *ce) {
   std::fprintf(stderr, "%s\n", ce);
   std::abort();
+}
+
+// A line as it shows.
+std::string aratat;
+
+void adaugare(const char *s, std::size_t n) {
+  aratat.append(s, n);
+}
+
+/* Valid UTF-8, and no C0 or C1 control character and no DEL in it. */
+void verificare_aratat() {
+  const auto *p = reinterpret_cast<const unsigned char *>(aratat.data());
+  std::size_t i = 0;
+  while (i < aratat.size()) {
+    long cod = 0;
+    const std::size_t len = caracter(p + i, aratat.size() - i, cod);
+    if (len == 0 || cod < 0) {
+      greseala("bytes of no character shown");
+    }
+    if (cod < 0x20 || (cod >= 0x7f && cod < 0xa0)) {
+      greseala("a control character shown as it came");
+    }
+    i += len;
+  }
 }
 
 } // namespace
@@ -57,7 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   ramas = size - 1;
   primire_noua();
   char linie[LINIE_RETEA_MAX];
-  char aratat[2 * LINIE_RETEA_MAX + 1];
   for (;;) {
     RETEA_PRELUARE();
     const long n = linie_primita(linie);
@@ -70,12 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     if (n > static_cast<long>(LINIE_RETEA_MAX)) {
       greseala("a line longer than the protocol allows");
     }
-    const std::size_t k = forma_sigura(linie, static_cast<std::size_t>(n), aratat);
-    for (std::size_t i = 0; i < k; i++) {
-      if (aratat[i] < 0x20 || aratat[i] > 0x7e) {
-        greseala("a byte shown as it came");
-      }
-    }
+    aratat.clear();
+    text_sigur(linie, static_cast<std::size_t>(n), adaugare);
+    verificare_aratat();
   }
   return 0;
 }

@@ -102,3 +102,31 @@ int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n) {
   n = len;
   return w;
 }
+
+/*
+ * The characters of s in their shown forms, gathered in pieces: a byte
+ * that starts a character cut off at the end counts alone.
+ */
+void text_sigur(const char *s, std::size_t n, void (*scrie)(const char *s, std::size_t n)) {
+  char buf[256];
+  std::size_t plin = 0;
+  std::size_t i = 0;
+  while (i < n) {
+    long cod = 0;
+    std::size_t len = caracter(reinterpret_cast<const unsigned char *>(s + i), n - i, cod);
+    if (len == 0) {
+      len = 1;
+    }
+    if (plin + 4 > sizeof buf) {
+      scrie(buf, plin);
+      plin = 0;
+    }
+    std::size_t m = 0;
+    forma(s + i, len, cod, buf + plin, m);
+    plin += m;
+    i += len;
+  }
+  if (plin > 0) {
+    scrie(buf, plin);
+  }
+}

@@ -16,3 +16,8 @@ int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n);
 // for a UTF-8 character type: 2 (wide), 1, 0 (it joins the one before), or
 // -1 (no printable character).
 int latime(long cod);
+
+// The n bytes at s as typed text shows them, each character in its shown
+// form (forma), written through `scrie` in pieces. A character cut off at
+// the end shows as its bytes of no character.
+void text_sigur(const char *s, std::size_t n, void (*scrie)(const char *s, std::size_t n));

@@ -51,6 +51,17 @@ Consola deschidere_consola() {
   return terminal ? &terminal : nullptr;
 }
 
+/* Typed text shown in the window, and kept in its record. */
+void ecou_aratat(const char *s, std::size_t n) {
+  aratare(s, n);
+  ecou(s, n);
+}
+
+/* Plain text on standard output. */
+void scriere_simpla(const char *s, std::size_t n) {
+  std::cout.write(s, static_cast<std::streamsize>(n));
+}
+
 } // namespace
 
 Consola color = deschidere_consola();
@@ -118,61 +129,39 @@ void SFARSIT(int status) {
 }
 
 /*
- * ARATARE_MUTARE_CALCULATOR: on a terminal, what is written shows first, then a
- * short pause (a stop is taken there too), and the entry is shown as the
- * terminal echoes typed text. Otherwise it is written at once.
+ * ARATARE_MUTARE_CALCULATOR: on a terminal, what is written shows first,
+ * then a short pause (a stop is taken there too), and the entry is shown
+ * as the terminal echoes typed text. Otherwise it is written at once.
  */
 void ARATARE_MUTARE_CALCULATOR(const char *text) {
   if (terminal) {
     golire_pentru_citire();
     asteptare_pauza(PAUZA_CALCULATOR_MS);
   }
-  ARATARE_INTRARE(text);
-}
-
-/* ARATARE_INTRARE: on a terminal in the window colours, kept in its record. */
-void ARATARE_INTRARE(const char *text) {
-  if (!terminal) {
-    std::cout << text << '\n';
-    return;
-  }
-  anunt_sters();
-  ecou_scris(text);
-  ecou_scris("\n");
+  ARATARE_INTRARE(text, std::strlen(text));
 }
 
 /*
- * ARATARE_INTRARE_DIN_RAND: on a terminal, each character as the line editor shows a
- * typed one, then the line end, in the window colours and kept in the
- * window's record; else nothing.
+ * ARATARE_INTRARE: each character as the line editor shows a typed one,
+ * then the line end: on a terminal in the window colours, kept in its
+ * record; else as plain text on standard output.
  */
-void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
+void ARATARE_INTRARE(const char *text, std::size_t n) {
   if (!terminal) {
+    text_sigur(text, n, scriere_simpla);
+    std::cout << '\n';
     return;
   }
   anunt_sters();
-  char buf[256];
-  std::size_t plin = 0;
-  std::size_t i = 0;
-  while (i < n) {
-    long cod = 0;
-    std::size_t len = caracter(reinterpret_cast<const unsigned char *>(text + i), n - i, cod);
-    if (len == 0) {
-      len = 1; // the start of a character cut off: a byte of no character
-    }
-    if (plin + 4 > sizeof buf) {
-      aratare(buf, plin);
-      ecou(buf, plin);
-      plin = 0;
-    }
-    std::size_t m = 0;
-    forma(text + i, len, cod, buf + plin, m);
-    plin += m;
-    i += len;
+  text_sigur(text, n, ecou_aratat);
+  ecou_aratat("\n", 1);
+}
+
+/* ARATARE_INTRARE_DIN_RAND: on a terminal, as ARATARE_INTRARE; else nothing. */
+void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
+  if (terminal) {
+    ARATARE_INTRARE(text, n);
   }
-  buf[plin++] = '\n';
-  aratare(buf, plin);
-  ecou(buf, plin);
 }
 
 /* TABLA_NOUA: the board's place is kept where the window is followed. */

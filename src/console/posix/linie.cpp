@@ -23,27 +23,7 @@ std::size_t lungime_aratata = 0;
 
 /* Shows (or, with `pastrat`, keeps in the record) the characters from de_la to pana_la. */
 void aratare_bucata(std::size_t de_la, std::size_t pana_la, bool pastrat) {
-  char buf[256];
-  std::size_t plin = 0;
-  std::size_t i = de_la;
-  while (i < pana_la) {
-    long cod = 0;
-    std::size_t len = caracter(reinterpret_cast<const unsigned char *>(text + i), pana_la - i, cod);
-    if (len == 0) {
-      len = 1; // an unfinished character at the end of a finished line
-    }
-    if (plin + 4 > sizeof buf) {
-      (pastrat ? afisaj->pastrare : afisaj->aratare)(buf, plin);
-      plin = 0;
-    }
-    std::size_t n = 0;
-    forma(text + i, len, cod, buf + plin, n);
-    plin += n;
-    i += len;
-  }
-  if (plin > 0) {
-    (pastrat ? afisaj->pastrare : afisaj->aratare)(buf, plin);
-  }
+  text_sigur(text + de_la, pana_la - de_la, pastrat ? afisaj->pastrare : afisaj->aratare);
 }
 
 /* Shows what of the line is complete and not yet shown. */

@@ -5,11 +5,11 @@
 // plain texts are written.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include <windows.h>
 
-#include "../../retea/retea.h"
 #include "../console.h"
 #include "../mesaj_repetat.h"
 
@@ -231,25 +231,43 @@ void ARATARE_MUTARE_CALCULATOR(const char *text) {
     std::cout.flush();
     Sleep(PAUZA_CALCULATOR_MS);
   }
-  ARATARE_INTRARE(text);
+  ARATARE_INTRARE(text, std::strlen(text));
 }
 
-/* ARATARE_INTRARE: in the current attribute, as the console echoes typed text. */
-void ARATARE_INTRARE(const char *text) {
-  std::cout << text << '\n';
-}
+namespace {
 
 /*
- * ARATARE_INTRARE_DIN_RAND: in a console, made safe, in the current attribute, as the
- * console echoes typed text; else nothing.
+ * The bytes of a text as they may be shown in a console: control
+ * characters as ^X, bytes outside ASCII as ?, so nothing from outside acts
+ * on the console.
  */
-void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
-  if (!consola) {
-    return;
+void scriere_sigura(const char *s, std::size_t n) {
+  for (std::size_t i = 0; i < n; i++) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x20 || b == 0x7f) {
+      std::cout << '^' << static_cast<char>(b ^ 0x40);
+    } else {
+      std::cout << (b >= 0x80 ? '?' : static_cast<char>(b));
+    }
   }
-  char sigur[2 * 4096 + 1];
-  forma_sigura(text, n < 4096 ? n : 4096, sigur);
-  std::cout << sigur << '\n';
+}
+
+} // namespace
+
+/*
+ * ARATARE_INTRARE: made safe, in the current attribute, as the console
+ * echoes typed text.
+ */
+void ARATARE_INTRARE(const char *text, std::size_t n) {
+  scriere_sigura(text, n);
+  std::cout << '\n';
+}
+
+/* ARATARE_INTRARE_DIN_RAND: in a console, as ARATARE_INTRARE; else nothing. */
+void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
+  if (consola) {
+    ARATARE_INTRARE(text, n);
+  }
 }
 
 /* TABLA_NOUA: clicks are not read from the Windows console. */
