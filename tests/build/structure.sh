@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The program's files call one way: no file reaches another that reaches it
 # back, through calls or shared variables, within a library or across
-# libraries; and no source file is longer than 300 lines.
-# Usage: structure.sh SOURCE_DIR LIBRARY.a...   (NM names another nm, as
-# for the Windows build; a missing library skips the check, status 77)
+# libraries; no file calls into a library above its own; and no source file
+# is longer than 300 lines.
+# Usage: structure.sh SOURCE_DIR PART...   (NM names another nm, as for
+# the Windows build; a missing part skips the check, status 77)
+# The parts are the program's object files and libraries from the top
+# down: main's object, then each library in the order it may call, the
+# lowest last. A part may call only itself and those after it.
 # Every strong symbol an object file defines makes it the symbol's home;
 # every symbol it leaves undefined and another file defines is a step from
 # it to that file. tsort finds any circle among the steps.
@@ -12,30 +16,42 @@ src=$1
 shift
 status=0
 nm=${NM:-nm}
-for lib in "$@"; do
-  if [ ! -f "$lib" ]; then
-    echo "skipped: no $lib"
+for part in "$@"; do
+  if [ ! -f "$part" ]; then
+    echo "skipped: no $part"
     exit 77
   fi
 done
 
-declare -A home
-for lib in "$@"; do
+# Each symbol of an nm -A listing, after the file it is in: the member of
+# an archive, or the object file itself. With `defined`, only the strong
+# ones.
+symbols() {
+  awk -v defined="$1" '!defined || $2 ~ /^[TDBR]$/ {
+    f = $1; sub(/:[^:]*$/, "", f); n = split(f, p, ":"); f = p[n]; sub(/.*\//, "", f)
+    print f, $NF
+  }'
+}
+
+declare -A home level
+i=0
+for part in "$@"; do
+  i=$((i + 1))
   while read -r file sym; do
     home[$sym]=$file
-  done < <("$nm" -A --defined-only "$lib" 2>/dev/null |
-           awk '$2 ~ /^[TDBR]$/ { sub(/:[^:]*$/, "", $1); n = split($1, p, ":"); print p[n], $3 }')
+    level[$file]=$i
+  done < <("$nm" -A --defined-only "$part" 2>/dev/null | symbols 1)
 done
 
-steps=$(for lib in "$@"; do
-  "$nm" -A --undefined-only "$lib" 2>/dev/null | awk '{ split($1, p, ":"); print p[2], $NF }'
+steps=$(for part in "$@"; do
+  "$nm" -A --undefined-only "$part" 2>/dev/null | symbols 0
 done | while read -r file sym; do
   to=${home[$sym]:-}
   if [ -n "$to" ] && [ "$to" != "$file" ]; then echo "$file $to"; fi
 done | sort -u)
 
 if [ -z "$steps" ]; then
-  echo "no calls found between the files: the libraries were not read"
+  echo "no calls found between the files: the parts were not read"
   exit 1
 fi
 circle=$(printf '%s\n' "$steps" | tsort 2>&1 >/dev/null)
@@ -44,6 +60,12 @@ if [ -n "$circle" ]; then
   echo "$circle"
   status=1
 fi
+while read -r from to; do
+  if [ "${level[$from]:-0}" -gt "${level[$to]:-0}" ]; then
+    echo "a call upward, to a part above its own: $from -> $to"
+    status=1
+  fi
+done <<<"$steps"
 
 while read -r n f; do
   if [ "$f" != total ] && [ "$n" -gt 300 ]; then

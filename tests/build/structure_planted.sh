@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The structure check itself, on two small libraries made here: calls down
+# from the upper to the lower pass; a call up from the lower to the upper
+# fails, as do two files that reach each other.
+# Usage: structure_planted.sh CXX
+set -u
+check="$(cd "$(dirname "$0")" && pwd)/structure.sh"
+cxx=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/src"
+status=0
+
+# Builds library NAME from the C++ source given on standard input.
+lib() {
+  mkdir -p "$work/$1"
+  cat >"$work/$1/$1.cpp"
+  (cd "$work/$1" && "$cxx" -c "$1.cpp" -o "$1.cpp.o" && ar rcs "../lib$1.a" "$1.cpp.o")
+}
+
+# Runs the check on the upper then the lower library; its output and
+# status must match what is expected.
+expect() {
+  local want=$1 text=$2 out rc
+  out=$("$check" "$work" "$work/libsus.a" "$work/libjos.a" 2>&1)
+  rc=$?
+  if [ "$rc" != "$want" ] || ! grep -q -- "$text" <<<"$out"; then
+    echo "expected status $want and '$text', got $rc:"
+    echo "$out"
+    status=1
+  fi
+}
+
+lib sus <<<'void jos(); void sus() { jos(); }'
+lib jos <<<'void jos() {}'
+expect 0 "all one way"
+
+lib sus <<<'void sus() {}'
+lib jos <<<'void sus(); void jos() { sus(); }'
+expect 1 "a call upward, to a part above its own: jos.cpp.o -> sus.cpp.o"
+
+lib sus <<<'void jos(); void sus() { jos(); }'
+lib jos <<<'void sus(); void jos() { sus(); }'
+expect 1 "files that reach each other"
+
+[ $status -eq 0 ] && echo "ok: the check fails on a call upward and on a circle"
+exit $status
