@@ -236,6 +236,67 @@ int oaspete_fals(const Proces &h, int port) {
   return s;
 }
 
+/* Whether the host has closed s: its end comes within 10 s. */
+bool inchisa(int s) {
+  char b = 0;
+  bool gata = false;
+  pana_la_termen([&] {
+    pollfd p{s, POLLIN, 0};
+    if (poll(&p, 1, 50) > 0) {
+      gata = recv(s, &b, 1, MSG_DONTWAIT) <= 0;
+    }
+    return gata;
+  });
+  return gata;
+}
+
+/* Whether s is still open now: nothing, not even its end, has come. */
+bool deschisa(int s) {
+  pollfd p{s, POLLIN, 0};
+  return poll(&p, 1, 0) == 0;
+}
+
+// Eight connections wait for their greetings at once; a ninth makes the
+// oldest give way, so the newest, which may be the player, is heard out.
+TEST(ReteaSalut, ANinthWaitingConnectionMakesTheOldestGiveWay) {
+  const int port = port_liber();
+  Proces h = gazduire("", port);
+  std::vector<int> tacute;
+  for (int i = 0; i < 9; i++) {
+    tacute.push_back(conectare(port));
+    ASSERT_GE(tacute.back(), 0);
+    EXPECT_EQ(primeste(tacute.back(), "\n"), "XSIO 1\n") << "connection " << i;
+  }
+  EXPECT_TRUE(inchisa(tacute[0])) << "the oldest was not dropped";
+  for (int i = 1; i < 9; i++) {
+    EXPECT_TRUE(deschisa(tacute[i])) << "connection " << i << " was closed";
+  }
+  kill(h.pid, SIGTERM);
+  sfarsit(h);
+  for (const int t : tacute) {
+    close(t);
+  }
+}
+
+// Once player 2 is taken, the connections still waiting are closed at
+// once, while the game goes on: not only when the host ends.
+TEST(ReteaSalut, TheOtherWaitingConnectionsAreClosedAsTheGameStarts) {
+  const int port = port_liber();
+  Proces h = gazduire("", port);
+  const int tacuta = conectare(port);
+  ASSERT_GE(tacuta, 0);
+  EXPECT_EQ(primeste(tacuta, "\n"), "XSIO 1\n");
+  const int s = oaspete_fals(h, port);
+  ASSERT_GE(s, 0);
+  EXPECT_TRUE(inchisa(tacuta)) << "still open once the game started";
+  EXPECT_EQ(waitpid(h.pid, nullptr, WNOHANG), 0) << "the host ended meanwhile";
+  close(s);
+  close(tacuta);
+  close(h.intrare_fd);
+  h.intrare_fd = -1;
+  sfarsit(h);
+}
+
 TEST(ReteaOstila, ALineOver1024BytesIsAProtocolError) {
   const int port = port_liber();
   Proces h = gazduire(fisier_temporar("lunga", "x\n5\n"), port);

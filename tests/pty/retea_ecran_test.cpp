@@ -4,7 +4,9 @@
 // the game responsive to the keyboard.
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include <fcntl.h>
@@ -133,6 +135,40 @@ INSTANTIATE_TEST_SUITE_P(
                               3}),
     [](const ::testing::TestParamInfo<Sfarsit> &i) { return std::string(i.param.nume); });
 
+// The reason is said again on standard error, not on standard output: with
+// the game's standard error in a file, the file ends with it and the
+// user's screen, once the window has closed, does not show it.
+TEST(ReteaMotivErori, TheReasonIsSaidAgainOnStandardError) {
+  int port = 0;
+  const int ascultare = ascultator(port);
+  ASSERT_GE(ascultare, 0);
+  std::string dosar = ::testing::TempDir() + "xsio_XXXXXX";
+  ASSERT_NE(mkdtemp(dosar.data()), nullptr);
+  const std::string erori = dosar + "/erori";
+  program_inlocuit = {"sh", "-c", "exec \"$0\" \"$@\" 2>" + erori, XSIO_BIN};
+  Ecran e(24, 80, {}, {"--conectare=127.0.0.1:" + std::to_string(port)});
+  program_inlocuit.clear();
+  const int s = accept(ascultare, nullptr, nullptr);
+  close(ascultare);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 1\nx\n5\n");
+  EXPECT_EQ(primeste(s, "\n"), "XSIO 1\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  close(s); // the host leaves
+  e.scrie("1\n");
+  EXPECT_EQ(e.eveniment(), "iesit 1") << e.text();
+  e.pana_la_capat();
+  const std::string motiv = "xsio: celalalt jucator a iesit din joc";
+  std::ifstream f(erori);
+  const std::string scris((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_GE(scris.size(), motiv.size() + 1) << scris;
+  EXPECT_EQ(scris.substr(scris.size() - motiv.size() - 1), motiv + "\n") << scris;
+  EXPECT_FALSE(e.ecran_alternativ);
+  EXPECT_EQ(e.text().find(motiv), std::string::npos) << "on standard output\n" << e.text();
+  unlink(erori.c_str());
+  rmdir(dosar.c_str());
+}
+
 // A guest that greets and then never reads: the host has lines to send
 // (its player's input, from a pipe kept full) and nowhere to put them. The
 // game still takes Ctrl-Z, fg and a resize, and Ctrl-C ends it with the
@@ -177,6 +213,23 @@ TEST(ReteaFaraCititor, APeerThatNeverReadsLeavesTheGameResponsive) {
     return e.primit.size() > inainte && e.ecran_alternativ && e.goale_altfel(FEREASTRA).empty();
   })) << "not painted again at the new size\n"
       << e.text();
+  // The peer reads again: sending goes on, until player 1's move, written
+  // after every refused entry, has reached the peer, and the game waits
+  // for player 2.
+  std::string coada;
+  bool mutare_scrisa = false;
+  EXPECT_TRUE(e.pana_cand([&] {
+    char buf[65536];
+    for (ssize_t n; (n = recv(s, buf, sizeof buf, MSG_DONTWAIT)) > 0;) {
+      coada.append(buf, static_cast<std::size_t>(n));
+      if (coada.size() > 8) {
+        coada.erase(0, coada.size() - 8);
+      }
+    }
+    mutare_scrisa = mutare_scrisa || write(teava[1], "5\n", 2) == 2;
+    return coada.size() >= 3 && coada.compare(coada.size() - 3, 3, "\n5\n") == 0;
+  })) << "sending never went on once the peer read again";
+  EXPECT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare)) << e.text();
   e.scrie("\x03");
   EXPECT_EQ(e.eveniment(), "semnal 2");
   e.pana_la_capat();
