@@ -148,6 +148,55 @@ bool primire() {
 }
 
 /*
+ * How usual an address is for a friend to type: the home and office
+ * ranges first (192.168/16, 10/8, 172.16/12), then other IPv4, then IPv6
+ * unique-local, then the rest.
+ */
+int rang(const char *a) {
+  if (std::strchr(a, ':') != nullptr) {
+    return (a[0] == 'f' || a[0] == 'F') &&
+                   (a[1] == 'c' || a[1] == 'C' || a[1] == 'd' || a[1] == 'D')
+               ? 4
+               : 5;
+  }
+  if (std::strncmp(a, "192.168.", 8) == 0) {
+    return 0;
+  }
+  if (std::strncmp(a, "10.", 3) == 0) {
+    return 1;
+  }
+  int doi = -1;
+  if (std::sscanf(a, "172.%d.", &doi) == 1 && doi >= 16 && doi <= 31) {
+    return 2;
+  }
+  return 3;
+}
+
+/*
+ * What the friend types at the other computer, for each address this one
+ * has, the usual ones first: one line each, the command ready (the port
+ * only when it is not the usual one, an IPv6 address in brackets).
+ */
+void comenzi_oaspete(const char *port) {
+  char adrese[ASTEPTATI_MAX][ADRESA_NUMERICA_MAX];
+  const std::size_t n = retea_adrese_locale(adrese, ASTEPTATI_MAX);
+  for (int r = 0; r <= 5; r++) {
+    for (std::size_t i = 0; i < n; i++) {
+      if (rang(adrese[i]) != r) {
+        continue;
+      }
+      const bool v6 = std::strchr(adrese[i], ':') != nullptr;
+      const bool alt_port = std::strcmp(port, XSIO_PORT_IMPLICIT) != 0;
+      char text[mesaj_max];
+      std::snprintf(text, sizeof text,
+                    "de la celalalt calculator: xsio --conectare=%s%.63s%s%s%.5s", v6 ? "[" : "",
+                    adrese[i], v6 ? "]" : "", alt_port ? ":" : "", alt_port ? port : "");
+      linie_erori(text);
+    }
+  }
+}
+
+/*
  * The host listens and hears out every connection at once, each with its
  * own time to greet; the first that greets properly is player 2, and the
  * others are closed with the listener.
@@ -164,6 +213,9 @@ bool gazduire(const char *adresa, const char *port) {
   }
   std::snprintf(text, sizeof text, "astept jucatorul 2 pe %s", unde);
   linie_erori(text);
+  if (adresa[0] == '\0') {
+    comenzi_oaspete(port);
+  }
   for (;;) {
     if (!primire()) {
       inchidere_asteptati();

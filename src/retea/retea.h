@@ -39,6 +39,13 @@ Legatura retea_acceptare(char *de_la, std::size_t max);
 // Listens no more.
 void retea_fara_ascultare();
 
+// The addresses another computer may reach this one at: those of its
+// interfaces that are up, loopback and link-local ones left out, each as
+// its numeric text (at most ADRESA_NUMERICA_MAX bytes with its end), at
+// most max of them into adrese; their count.
+constexpr std::size_t ADRESA_NUMERICA_MAX = 64;
+std::size_t retea_adrese_locale(char (*adrese)[ADRESA_NUMERICA_MAX], std::size_t max);
+
 // Connects to adresa and port (small writes sent at once); -1 when it
 // cannot.
 Legatura retea_conectare(const char *adresa, const char *port);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build imports no way to run commands and needs no DLL beyond
-# the system's (Winsock, ws2_32, for a game at two computers). Skipped (77) when the build or objdump is not there.
+# the system's (Winsock, ws2_32, and the adapters' addresses, iphlpapi,
+# for a game at two computers). Skipped (77) when the build or objdump is not there.
 # Usage: imports.sh XSIO_EXE
 set -u
 exe=$1
@@ -15,7 +16,7 @@ dlls=$(printf '%s\n' "$imports" | sed -n 's/^[[:space:]]*DLL Name: //p')
 printf 'DLLs: %s\n' "$(echo $dlls)"
 for dll in $dlls; do
   case "${dll,,}" in
-    kernel32.dll | msvcrt.dll | ws2_32.dll | api-ms-win-crt-*.dll | ucrtbase.dll) ;;
+    kernel32.dll | msvcrt.dll | ws2_32.dll | iphlpapi.dll | api-ms-win-crt-*.dll | ucrtbase.dll) ;;
     *) echo "imports a DLL that is not the system's: $dll"; status=1 ;;
   esac
 done

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -22,6 +24,17 @@ const int coada_ascultare = 4;
 int ascultator = -1;
 int conexiune = -1;
 bool citire_inchisa = false; // the other side sends nothing more
+
+/* An address on this computer alone or on its own link: no use to a friend. */
+bool doar_local(const struct sockaddr *a) {
+  if (a->sa_family == AF_INET) {
+    const auto *p = reinterpret_cast<const unsigned char *>(
+        &reinterpret_cast<const struct sockaddr_in *>(a)->sin_addr);
+    return p[0] == 127 || (p[0] == 169 && p[1] == 254);
+  }
+  const struct in6_addr &b = reinterpret_cast<const struct sockaddr_in6 *>(a)->sin6_addr;
+  return IN6_IS_ADDR_LOOPBACK(&b) || IN6_IS_ADDR_LINKLOCAL(&b) || IN6_IS_ADDR_V4MAPPED(&b);
+}
 
 /* Small writes go at once: a move must reach the other screen now. */
 void fara_intarziere(int s) {
@@ -191,6 +204,28 @@ void retea_asteptare_salut(const Legatura *l, std::size_t n, bool ascultare, int
     p[k++] = {static_cast<int>(l[i]), POLLIN, 0};
   }
   poll(p, k, ms);
+}
+
+std::size_t retea_adrese_locale(char (*adrese)[ADRESA_NUMERICA_MAX], std::size_t max) {
+  struct ifaddrs *lista = nullptr;
+  if (getifaddrs(&lista) != 0) {
+    return 0;
+  }
+  std::size_t n = 0;
+  for (struct ifaddrs *i = lista; i != nullptr && n < max; i = i->ifa_next) {
+    const struct sockaddr *a = i->ifa_addr;
+    if (a == nullptr || (a->sa_family != AF_INET && a->sa_family != AF_INET6) ||
+        (i->ifa_flags & IFF_UP) == 0 || (i->ifa_flags & IFF_LOOPBACK) != 0 || doar_local(a)) {
+      continue;
+    }
+    const socklen_t lung =
+        a->sa_family == AF_INET ? sizeof(struct sockaddr_in) : sizeof(struct sockaddr_in6);
+    if (getnameinfo(a, lung, adrese[n], ADRESA_NUMERICA_MAX, nullptr, 0, NI_NUMERICHOST) == 0) {
+      n++;
+    }
+  }
+  freeifaddrs(lista);
+  return n;
 }
 
 void retea_inchidere_a(Legatura l) {
