@@ -39,7 +39,7 @@ Preluare RETEA_PRELUARE() {
     }
     if (n <= 0) {
       inchis = true;
-      return n == 0 ? PRELUARE_INCHISA : PRELUARE_PIERDUTA;
+      return n == 0 ? PRELUARE_INCHISA : n == -3 ? PRELUARE_TACERE : PRELUARE_PIERDUTA;
     }
     plin += static_cast<std::size_t>(n);
   }
@@ -48,7 +48,9 @@ Preluare RETEA_PRELUARE() {
 
 const char *motiv_sfarsit(Preluare p) {
   return p == PRELUARE_INCHISA ? "xsio: celalalt jucator a iesit din joc"
-                               : "xsio: legatura cu celalalt jucator s-a pierdut";
+         : p == PRELUARE_TACERE
+             ? "xsio: celalalt calculator nu mai raspunde; jocul se incheie la randul lui"
+             : "xsio: legatura cu celalalt jucator s-a pierdut";
 }
 
 long linie_primita(char *out) {

@@ -57,7 +57,9 @@ long retea_trimitere_la(Legatura l, const char *s, std::size_t n);
 
 // Takes what has come on connection l, at most n bytes, without waiting:
 // the count, 0 when the other side has closed, -1 when nothing has come
-// yet, -2 when the connection failed.
+// yet, -2 when the connection failed, -3 when the other computer stopped
+// answering (nothing from it, not even to the system's probes, for about
+// ten seconds).
 long retea_citire_de_la(Legatura l, char *buf, std::size_t n);
 
 // Whether connection l is still open at the other side: nothing it sent
@@ -82,9 +84,8 @@ long RETEA_TRIMITERE(const char *s, std::size_t n);
 // Sends nothing more: the other side sees the end of this player's input.
 void RETEA_SFARSIT_TRIMITERE();
 
-// Takes what has come, at most n bytes, without waiting: the count, 0 when
-// the other side has closed, -1 when nothing has come yet, -2 when the
-// connection failed.
+// Takes what has come, at most n bytes, without waiting, as
+// retea_citire_de_la does.
 long RETEA_CITIRE(char *buf, std::size_t n);
 
 // The connection's descriptor, to wait on it with the keyboard; -1 once it
@@ -107,7 +108,7 @@ int salut_primit(const char *s, std::size_t n);
 // nothing yet), the other side's close, or a failed connection. A close or
 // a failure is found once; the caller tells the player, in the words of
 // motiv_sfarsit.
-enum Preluare { PRELUARE_DATE, PRELUARE_INCHISA, PRELUARE_PIERDUTA };
+enum Preluare { PRELUARE_DATE, PRELUARE_INCHISA, PRELUARE_PIERDUTA, PRELUARE_TACERE };
 
 // Reads what has come on the connection into the receiving buffer, as far
 // as it has room: nothing more is read than the game needs.

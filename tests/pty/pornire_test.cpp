@@ -90,9 +90,10 @@ TEST(Pornire, TheFirstProcessOfAPidNamespaceWaitsAsleepForFg) {
   })) << "never asleep waiting for fg: in system call "
       << apel_sistem(joc);
   EXPECT_LT(timp_procesor(joc), 50) << "it spent its time spinning";
+  // The stop reaches unshare, the job's first process, a moment later.
+  ASSERT_EQ(e.eveniment(), "oprit") << "the job was not stopped";
   ASSERT_TRUE(e.linistit());
   EXPECT_FALSE(e.ecran_alternativ) << "it painted from the background";
-  ASSERT_EQ(e.eveniment(), "oprit") << "the job was not stopped";
   // (The program the test's shell waits for is unshare, never still in
   // the game's sense: the screen alone is watched.)
   e.scrie("fg\n");

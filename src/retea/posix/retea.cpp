@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include <fcntl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -25,15 +23,23 @@ int ascultator = -1;
 int conexiune = -1;
 bool citire_inchisa = false; // the other side sends nothing more
 
-/* An address on this computer alone or on its own link: no use to a friend. */
-bool doar_local(const struct sockaddr *a) {
-  if (a->sa_family == AF_INET) {
-    const auto *p = reinterpret_cast<const unsigned char *>(
-        &reinterpret_cast<const struct sockaddr_in *>(a)->sin_addr);
-    return p[0] == 127 || (p[0] == 169 && p[1] == 254);
-  }
-  const struct in6_addr &b = reinterpret_cast<const struct sockaddr_in6 *>(a)->sin6_addr;
-  return IN6_IS_ADDR_LOOPBACK(&b) || IN6_IS_ADDR_LINKLOCAL(&b) || IN6_IS_ADDR_V4MAPPED(&b);
+/*
+ * A computer that vanishes (its link gone, its lid closed) sends nothing,
+ * not even a close: the system asks after it once the connection has been
+ * quiet for a few seconds, and gives up on it, as it gives up on data it
+ * cannot deliver, after about ten. The reads then fail with ETIMEDOUT.
+ */
+void paza_tacerii(int s) {
+  const int da = 1;
+  const int liniste_s = 4;
+  const int intre_s = 2;
+  const int intrebari = 3;
+  const unsigned int nelivrat_ms = 10000;
+  setsockopt(s, SOL_SOCKET, SO_KEEPALIVE, &da, sizeof da);
+  setsockopt(s, IPPROTO_TCP, TCP_KEEPIDLE, &liniste_s, sizeof liniste_s);
+  setsockopt(s, IPPROTO_TCP, TCP_KEEPINTVL, &intre_s, sizeof intre_s);
+  setsockopt(s, IPPROTO_TCP, TCP_KEEPCNT, &intrebari, sizeof intrebari);
+  setsockopt(s, IPPROTO_TCP, TCP_USER_TIMEOUT, &nelivrat_ms, sizeof nelivrat_ms);
 }
 
 /* Small writes go at once: a move must reach the other screen now. */
@@ -115,7 +121,7 @@ Legatura retea_acceptare(char *de_la, std::size_t max) {
       continue;
     }
     if (c < 0) {
-      return errno == EAGAIN || errno == EWOULDBLOCK ? -1 : -2;
+      return errno == EAGAIN || errno == EWOULDBLOCK ? -1 : errno == ETIMEDOUT ? -3 : -2;
     }
     char gazda[NI_MAXHOST] = "?";
     char port[NI_MAXSERV] = "?";
@@ -179,7 +185,7 @@ long retea_citire_de_la(Legatura l, char *buf, std::size_t n) {
     if (errno == EINTR) {
       continue;
     }
-    return errno == EAGAIN || errno == EWOULDBLOCK ? -1 : -2;
+    return errno == EAGAIN || errno == EWOULDBLOCK ? -1 : errno == ETIMEDOUT ? -3 : -2;
   }
 }
 
@@ -206,28 +212,6 @@ void retea_asteptare_salut(const Legatura *l, std::size_t n, bool ascultare, int
   poll(p, k, ms);
 }
 
-std::size_t retea_adrese_locale(char (*adrese)[ADRESA_NUMERICA_MAX], std::size_t max) {
-  struct ifaddrs *lista = nullptr;
-  if (getifaddrs(&lista) != 0) {
-    return 0;
-  }
-  std::size_t n = 0;
-  for (struct ifaddrs *i = lista; i != nullptr && n < max; i = i->ifa_next) {
-    const struct sockaddr *a = i->ifa_addr;
-    if (a == nullptr || (a->sa_family != AF_INET && a->sa_family != AF_INET6) ||
-        (i->ifa_flags & IFF_UP) == 0 || (i->ifa_flags & IFF_LOOPBACK) != 0 || doar_local(a)) {
-      continue;
-    }
-    const socklen_t lung =
-        a->sa_family == AF_INET ? sizeof(struct sockaddr_in) : sizeof(struct sockaddr_in6);
-    if (getnameinfo(a, lung, adrese[n], ADRESA_NUMERICA_MAX, nullptr, 0, NI_NUMERICHOST) == 0) {
-      n++;
-    }
-  }
-  freeifaddrs(lista);
-  return n;
-}
-
 void retea_inchidere_a(Legatura l) {
   if (l >= 0) {
     close(static_cast<int>(l));
@@ -237,6 +221,7 @@ void retea_inchidere_a(Legatura l) {
 void retea_folosire(Legatura l) {
   conexiune = static_cast<int>(l);
   citire_inchisa = false;
+  paza_tacerii(conexiune);
 }
 
 long RETEA_TRIMITERE(const char *s, std::size_t n) {
@@ -254,7 +239,7 @@ long RETEA_CITIRE(char *buf, std::size_t n) {
     return 0;
   }
   const long k = retea_citire_de_la(conexiune, buf, n);
-  if (k == 0 || k == -2) {
+  if (k == 0 || k <= -2) {
     citire_inchisa = true; // this side may still send
   }
   return k;

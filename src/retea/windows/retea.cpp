@@ -4,7 +4,13 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-#include <iphlpapi.h>
+#include <mstcpip.h>
+
+// The most seconds data may wait unacknowledged (Windows Vista and later);
+// not every MinGW header names it.
+#ifndef TCP_MAXRT
+#define TCP_MAXRT 5
+#endif
 
 #include <cstdio>
 
@@ -41,6 +47,25 @@ bool citibil(SOCKET s, DWORD ms) {
 void fara_intarziere(SOCKET s) {
   const BOOL da = TRUE;
   setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char *>(&da), sizeof da);
+}
+
+/*
+ * A computer that vanishes sends nothing, not even a close: the system asks
+ * after it once the connection has been quiet for 4 seconds, once a second
+ * after that, and gives up on it after its ten unanswered probes, as it
+ * gives up on data it cannot deliver after ten seconds. The reads then
+ * fail with WSAETIMEDOUT.
+ */
+void paza_tacerii(SOCKET s) {
+  struct tcp_keepalive k {};
+  k.onoff = 1;
+  k.keepalivetime = 4000;
+  k.keepaliveinterval = 1000;
+  DWORD intors = 0;
+  WSAIoctl(s, SIO_KEEPALIVE_VALS, &k, sizeof k, nullptr, 0, &intors, nullptr, nullptr);
+  const DWORD nelivrat_s = 10;
+  setsockopt(s, IPPROTO_TCP, TCP_MAXRT, reinterpret_cast<const char *>(&nelivrat_s),
+             sizeof nelivrat_s);
 }
 
 } // namespace
@@ -162,7 +187,7 @@ long retea_citire_de_la(Legatura l, char *buf, std::size_t n) {
     return -1;
   }
   const int k = recv(static_cast<SOCKET>(l), buf, static_cast<int>(n), 0);
-  return k >= 0 ? k : -2;
+  return k >= 0 ? k : WSAGetLastError() == WSAETIMEDOUT ? -3 : -2;
 }
 
 bool retea_deschisa(Legatura l) {
@@ -186,49 +211,6 @@ void retea_asteptare_salut(const Legatura *l, std::size_t n, bool ascultare, int
   select(0, &f, nullptr, nullptr, ms < 0 ? nullptr : &t);
 }
 
-/*
- * The adapters' unicast addresses, as POSIX lists its interfaces':
- * adapters that are up, loopback and link-local addresses left out.
- */
-std::size_t retea_adrese_locale(char (*adrese)[ADRESA_NUMERICA_MAX], std::size_t max) {
-  alignas(IP_ADAPTER_ADDRESSES) static unsigned char loc[32768];
-  ULONG marime = sizeof loc;
-  auto *lista = reinterpret_cast<IP_ADAPTER_ADDRESSES *>(loc);
-  const ULONG fara = GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER;
-  if (GetAdaptersAddresses(AF_UNSPEC, fara, nullptr, lista, &marime) != NO_ERROR) {
-    return 0;
-  }
-  std::size_t n = 0;
-  for (IP_ADAPTER_ADDRESSES *i = lista; i != nullptr && n < max; i = i->Next) {
-    if (i->OperStatus != IfOperStatusUp || i->IfType == IF_TYPE_SOFTWARE_LOOPBACK) {
-      continue;
-    }
-    for (IP_ADAPTER_UNICAST_ADDRESS *u = i->FirstUnicastAddress; u != nullptr && n < max;
-         u = u->Next) {
-      const sockaddr *a = u->Address.lpSockaddr;
-      if (a->sa_family == AF_INET) {
-        const auto *p = reinterpret_cast<const unsigned char *>(
-            &reinterpret_cast<const sockaddr_in *>(a)->sin_addr);
-        if (p[0] == 127 || (p[0] == 169 && p[1] == 254)) {
-          continue;
-        }
-      } else if (a->sa_family == AF_INET6) {
-        const IN6_ADDR &b = reinterpret_cast<const sockaddr_in6 *>(a)->sin6_addr;
-        if (IN6_IS_ADDR_LOOPBACK(&b) || IN6_IS_ADDR_LINKLOCAL(&b) || IN6_IS_ADDR_V4MAPPED(&b)) {
-          continue;
-        }
-      } else {
-        continue;
-      }
-      if (getnameinfo(a, u->Address.iSockaddrLength, adrese[n], ADRESA_NUMERICA_MAX, nullptr, 0,
-                      NI_NUMERICHOST) == 0) {
-        n++;
-      }
-    }
-  }
-  return n;
-}
-
 void retea_inchidere_a(Legatura l) {
   if (l >= 0) {
     closesocket(static_cast<SOCKET>(l));
@@ -238,6 +220,7 @@ void retea_inchidere_a(Legatura l) {
 void retea_folosire(Legatura l) {
   conexiune = static_cast<SOCKET>(l);
   citire_inchisa = false;
+  paza_tacerii(conexiune);
 }
 
 long RETEA_TRIMITERE(const char *s, std::size_t n) {
@@ -256,7 +239,7 @@ long RETEA_CITIRE(char *buf, std::size_t n) {
     return 0;
   }
   const long k = retea_citire_de_la(static_cast<Legatura>(conexiune), buf, n);
-  if (k == 0 || k == -2) {
+  if (k == 0 || k <= -2) {
     citire_inchisa = true; // this side may still send
   }
   return k;
