@@ -12,38 +12,9 @@ xsio=$1
 for tool in ip iptables; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
 done
-gazda=xsio_g_$$
-oaspete=xsio_o_$$
-if ! ip netns add "$gazda" 2>/dev/null; then
-  echo "skipped: no network namespace can be made here (needs root)"
-  exit 77
-fi
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  ip netns del "$gazda" 2>/dev/null
-  ip netns del "$oaspete" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-ip netns add "$oaspete" || exit 1
-ip link add "ga$$" netns "$gazda" type veth peer name "oa$$" netns "$oaspete" || exit 1
-ip -n "$gazda" link set "ga$$" up
-ip -n "$gazda" addr add 192.168.79.5/24 dev "ga$$"
-ip -n "$oaspete" link set "oa$$" up
-ip -n "$oaspete" addr add 192.168.79.6/24 dev "oa$$"
-
-# Waits (at most $3 s) until file $1 holds the text $2.
-holds() {
-  local deadline=$((SECONDS + $3))
-  while ((SECONDS < deadline)); do
-    grep -qF -- "$2" "$1" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  return 1
-}
+. "$(dirname "$0")/doua_calculatoare.sh"
+ip -n "$gazda" addr add 192.168.79.5/24 dev "$gazda_if"
+ip -n "$oaspete" addr add 192.168.79.6/24 dev "$oaspete_if"
 
 printf 'x\n5\n' >"$work/gazda.in"
 ip netns exec "$gazda" "$xsio" --gazda=7412 <"$work/gazda.in" >"$work/gazda.out" 2>"$work/gazda.err" &
