@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -302,10 +303,14 @@ long fanioane(pid_t p, int fd) {
 
 // Who the game runs as: the user who owns the terminal, or another user
 // who may use the terminal it was given but not open it again by name
-// (as after su or setpriv), so it has to find its own way to the terminal.
+// (as after su or setpriv), so it has to find its own way to the terminal;
+// or where the terminal cannot be opened again at all (its node and
+// /dev/tty hidden), so it writes through the descriptors it shares with
+// the shell.
 struct Utilizator {
   const char *nume;
   std::vector<std::string> pornire; // the command the game is started through
+  bool proprii;                     // the game gets descriptions of its own
 };
 
 void PrintTo(const Utilizator &u, std::ostream *os) {
@@ -316,7 +321,7 @@ class TastaturaNecititaTerminal : public ::testing::TestWithParam<Utilizator> {
 protected:
   void SetUp() override {
     if (!GetParam().pornire.empty() && getuid() != 0) {
-      GTEST_SKIP() << "skipped: only root can start the game as another user";
+      GTEST_SKIP() << "skipped: only root can start the game as another user, or hide nodes";
     }
     program_inlocuit = GetParam().pornire;
     if (!program_inlocuit.empty()) {
@@ -331,8 +336,9 @@ protected:
 // Nobody reads the terminal (a frozen window, a stalled remote session):
 // the game, held up writing, still takes Ctrl-Z, puts nothing of its
 // window on the user's screen, and at fg paints its window again and
-// answers the rest. The descriptors it shares with the shell never stop
-// blocking.
+// answers the rest. The descriptors it shares with the shell block again
+// while it is stopped, as the shell left them (and never stop blocking
+// where the game has descriptions of its own).
 TEST_P(TastaturaNecititaTerminal, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
   Ecran e(24, 80);
   e.scrie("x\n");
@@ -353,11 +359,17 @@ TEST_P(TastaturaNecititaTerminal, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
            ((apel = apel_sistem(e.program())) == SYS_write || apel == SYS_ppoll);
   });
   ASSERT_TRUE(apel == SYS_write || apel == SYS_ppoll) << "never held up writing: " << apel;
-  for (int fd = 0; fd <= 2; fd++) {
-    EXPECT_EQ(fanioane(e.program(), fd) & O_NONBLOCK, 0) << "the shell's descriptor " << fd;
+  const pid_t joc = e.program();
+  if (GetParam().proprii) {
+    for (int fd = 0; fd <= 2; fd++) {
+      EXPECT_EQ(fanioane(joc, fd) & O_NONBLOCK, 0) << "the shell's descriptor " << fd;
+    }
   }
   e.scrie("\x1a");
   ASSERT_EQ(e.eveniment(false), "oprit") << "Ctrl-Z not taken while the terminal is not read";
+  for (int fd = 0; fd <= 2; fd++) {
+    EXPECT_EQ(fanioane(joc, fd) & O_NONBLOCK, 0) << "stopped: the shell's descriptor " << fd;
+  }
   ASSERT_TRUE(terminal_predat(e)) << "awaited: the alternate screen left";
   ecran_utilizator(e);
   EXPECT_EQ(e.text().find("JUCATOR"), std::string::npos) << "the window on the user's screen\n"
@@ -369,9 +381,15 @@ TEST_P(TastaturaNecititaTerminal, CtrlZIsTakenWhileNobodyReadsTheTerminal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Users, TastaturaNecititaTerminal,
-    ::testing::Values(Utilizator{"TheTerminalsOwner", {}},
+    ::testing::Values(Utilizator{"TheTerminalsOwner", {}, true},
                       Utilizator{"AnotherUser",
-                                 {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}}),
+                                 {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"},
+                                 true},
+                      Utilizator{"NoTerminalToOpenAgain",
+                                 {"unshare", "-m", "sh", "-c",
+                                  "mount -t tmpfs none /dev/pts && mount --bind /dev/null /dev/tty "
+                                  "&& exec \"$0\""},
+                                 false}),
     [](const ::testing::TestParamInfo<Utilizator> &i) { return std::string(i.param.nume); });
 
 // Characters erase as the screen shows them: a wide one takes its two

@@ -74,13 +74,17 @@ void standard_pastrate() {
 
 /*
  * Where the terminal is written: opened again, when first needed, so that
- * writes never block; else standard output itself.
+ * writes never block; else standard output itself, which stops blocking
+ * while the game's modes are set.
  */
 int terminal_scriere() {
   static bool deschis = false;
   if (!deschis) {
     deschis = true;
     iesire_terminal = fara_blocare(STDOUT_FILENO, O_WRONLY);
+    if (iesire_terminal < 0 && isatty(STDOUT_FILENO) != 0) {
+      descriptor_comun(STDOUT_FILENO);
+    }
   }
   return iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
 }
@@ -97,6 +101,9 @@ int terminal_citire() {
     fd = moduri_pastrate() ? fara_blocare(STDIN_FILENO, O_RDONLY) : -1;
     if (fd < 0) {
       fd = STDIN_FILENO;
+      if (moduri_pastrate()) {
+        descriptor_comun(STDIN_FILENO);
+      }
     }
   }
   return fd;

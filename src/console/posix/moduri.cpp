@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,6 +14,12 @@ namespace {
 struct termios gasite {};
 struct termios de_joc {};
 volatile std::sig_atomic_t pastrate = 0;
+
+// The terminal's descriptors shared with the shell, and their flags as
+// found (standard input and output: at most two).
+int comune[2] = {-1, -1};
+int fanioane_gasite[2] = {0, 0};
+volatile std::sig_atomic_t numar_comune = 0;
 
 unsigned char cheie(cc_t c) {
   return c == _POSIX_VDISABLE ? 0 : static_cast<unsigned char>(c);
@@ -50,15 +57,33 @@ TasteEditare taste_editare_gasite() {
   return t;
 }
 
+void descriptor_comun(int fd) {
+  const int f = fcntl(fd, F_GETFL);
+  if (f < 0 || numar_comune == 2) {
+    return;
+  }
+  comune[numar_comune] = fd;
+  fanioane_gasite[numar_comune] = f;
+  numar_comune = numar_comune + 1;
+  fcntl(fd, F_SETFL, f | O_NONBLOCK);
+}
+
+/* The game's modes; a description shared with the shell stops blocking. */
 void moduri_joc() {
   if (pastrate != 0) {
     tcsetattr(STDIN_FILENO, TCSANOW, &de_joc);
   }
+  for (int i = 0; i < numar_comune; i++) {
+    fcntl(comune[i], F_SETFL, fanioane_gasite[i] | O_NONBLOCK);
+  }
 }
 
-/* Async-signal-safe: tcsetattr only, from the copy made at the start. */
+/* Async-signal-safe: tcsetattr and fcntl only, from what was kept. */
 void moduri_gasite() {
   if (pastrate != 0) {
     tcsetattr(STDIN_FILENO, TCSANOW, &gasite);
+  }
+  for (int i = numar_comune - 1; i >= 0; i--) {
+    fcntl(comune[i], F_SETFL, fanioane_gasite[i]);
   }
 }

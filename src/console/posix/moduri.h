@@ -24,6 +24,11 @@ bool moduri_pastrate();
 // The editing keys of the modes found.
 TasteEditare taste_editare_gasite();
 
+// The game has no description of its own for the terminal on fd and uses
+// the one it shares with the shell: that description stops blocking with
+// the game's modes, and blocks again, as found, with the modes found.
+void descriptor_comun(int fd);
+
 // Sets the game's modes.
 void moduri_joc();
 
