@@ -32,7 +32,7 @@ void PLASARE() {
       const char pozitie[] = {static_cast<char>('0' + x), '\0'};
       ARATARE_MUTARE_CALCULATOR(pozitie);
     } else {
-      CLIC_LA_MUTARE(aici); // the other computer's player clicks there
+      CLIC_LA_MUTARE(aici); // a click here plays only for this keyboard's player
       const bool citit = CITIRE_NUMAR(x);
       CLIC_LA_MUTARE(false);
       if (!citit) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -47,6 +48,18 @@ enum Pornire {
 // after it (the Windows build under wine: {"wine", "xsio.exe"}); empty for
 // xsio itself.
 extern std::vector<std::string> program_inlocuit;
+
+// The program started instead of xsio while this lives.
+struct ProgramInlocuit {
+  explicit ProgramInlocuit(std::vector<std::string> p) {
+    program_inlocuit = std::move(p);
+  }
+  ~ProgramInlocuit() {
+    program_inlocuit.clear();
+  }
+  ProgramInlocuit(const ProgramInlocuit &) = delete;
+  ProgramInlocuit &operator=(const ProgramInlocuit &) = delete;
+};
 
 // The terminal's modes as one line, like stty -g: flags and control keys.
 std::string stty(const struct termios &t);

@@ -21,17 +21,6 @@ namespace {
 
 const std::string refuz = "xsio: jocul ruleaza in fundal si nu poate fi adus in fata";
 
-struct ProgramInlocuit {
-  explicit ProgramInlocuit(std::vector<std::string> p) {
-    program_inlocuit = std::move(p);
-  }
-  ~ProgramInlocuit() {
-    program_inlocuit.clear();
-  }
-  ProgramInlocuit(const ProgramInlocuit &) = delete;
-  ProgramInlocuit &operator=(const ProgramInlocuit &) = delete;
-};
-
 /* The first child of process p, from /proc; -1 while it has none. */
 pid_t copil(pid_t p) {
   std::ifstream f("/proc/" + std::to_string(p) + "/task/" + std::to_string(p) + "/children");

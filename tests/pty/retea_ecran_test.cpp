@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -145,9 +146,21 @@ TEST(ReteaMotivErori, TheReasonIsSaidAgainOnStandardError) {
   std::string dosar = ::testing::TempDir() + "xsio_XXXXXX";
   ASSERT_NE(mkdtemp(dosar.data()), nullptr);
   const std::string erori = dosar + "/erori";
-  program_inlocuit = {"sh", "-c", "exec \"$0\" \"$@\" 2>" + erori, XSIO_BIN};
-  Ecran e(24, 80, {}, {"--conectare=127.0.0.1:" + std::to_string(port)});
-  program_inlocuit.clear();
+  // The folder goes when the test ends, passing or failing.
+  struct Stergere {
+    std::string dosar, fisier;
+    ~Stergere() {
+      unlink(fisier.c_str());
+      rmdir(dosar.c_str());
+    }
+  } stergere{dosar, erori};
+  std::optional<Ecran> pornit;
+  {
+    ProgramInlocuit prin({"sh", "-c", "exec \"$0\" \"$@\" 2>" + erori, XSIO_BIN});
+    pornit.emplace(24, 80, std::vector<std::string>{},
+                   std::vector<std::string>{"--conectare=127.0.0.1:" + std::to_string(port)});
+  }
+  Ecran &e = *pornit;
   const int s = accept(ascultare, nullptr, nullptr);
   close(ascultare);
   ASSERT_GE(s, 0);
@@ -165,8 +178,6 @@ TEST(ReteaMotivErori, TheReasonIsSaidAgainOnStandardError) {
   EXPECT_EQ(scris.substr(scris.size() - motiv.size() - 1), motiv + "\n") << scris;
   EXPECT_FALSE(e.ecran_alternativ);
   EXPECT_EQ(e.text().find(motiv), std::string::npos) << "on standard output\n" << e.text();
-  unlink(erori.c_str());
-  rmdir(dosar.c_str());
 }
 
 // A guest that greets and then never reads: the host has lines to send

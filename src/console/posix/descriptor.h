@@ -1,4 +1,6 @@
-// The terminal's descriptors, opened again for the game's own use.
+// The terminal's descriptors: the standard ones held even when closed,
+// the terminal opened again for the game's own use, and writing to it
+// until done.
 #pragma once
 
 #include <cstddef>

@@ -10,12 +10,10 @@
 //
 // Everything the game writes is also kept in the record of the window, so
 // the window can be painted again from it.
-#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <new>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
