@@ -238,7 +238,7 @@ void aratare(const char *s, std::size_t n) {
   octeti(s, n);
 }
 
-const Afisaj ecou_fereastra = {aratare, ecou};
+const Afisaj ecou_fereastra = {aratare, ecou, cursor_loc};
 
 void tabla_noua() {
   const char marca = JURNAL_TABLA;

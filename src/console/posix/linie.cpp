@@ -4,6 +4,7 @@
 #include "linie.h"
 
 #include "caractere.h"
+#include "stergere.h"
 
 namespace {
 
@@ -17,13 +18,26 @@ bool in_curs = false;
 // The line, one byte more for its line end.
 char text[LINIE_MAX + 1];
 std::size_t lungime = 0;
-// How much of it is shown: a UTF-8 character whose bytes are not all in
-// waits at the end.
+// How much of it is to show: a UTF-8 character whose bytes are not all in
+// waits at the end. While a key is taken, the screen may still show more.
 std::size_t lungime_aratata = 0;
+std::size_t pe_ecran = 0;
+
+// Where the line began on the screen, once any of it showed.
+Loc inceput{0, 0, false};
 
 /* Shows (or, with `pastrat`, keeps in the record) the characters from de_la to pana_la. */
 void aratare_bucata(std::size_t de_la, std::size_t pana_la, bool pastrat) {
   text_sigur(text + de_la, pana_la - de_la, pastrat ? afisaj->pastrare : afisaj->aratare);
+}
+
+/* Nothing of the line shows yet: it will begin where the cursor is. */
+void inceput_aici() {
+  if (pe_ecran == 0) {
+    int rand_ecran = 0;
+    int coloane = 0;
+    afisaj->unde(inceput, rand_ecran, coloane);
+  }
 }
 
 /* Shows what of the line is complete and not yet shown. */
@@ -39,26 +53,33 @@ void aratare_complete() {
     pana_la += len;
   }
   if (chei.vizibile && pana_la > lungime_aratata) {
+    inceput_aici();
     aratare_bucata(lungime_aratata, pana_la, false);
   }
-  lungime_aratata = pana_la;
+  lungime_aratata = pe_ecran = pana_la;
 }
 
-/* Erases `celule` cells before the cursor. */
-void stergere_celule(int celule) {
-  if (!chei.vizibile) {
-    return;
+/*
+ * The screen is made to show only the first `pana_la` bytes of the line,
+ * shown before with more after them. Where the row they end on has
+ * scrolled above the screen, the line begins anew at the top of the
+ * screen, shown whole.
+ */
+void stergere_ecran(std::size_t pana_la) {
+  if (!stergere_pana_la(*afisaj, text, pana_la, inceput)) {
+    int rand_ecran = 0;
+    int coloane = 0;
+    afisaj->unde(inceput, rand_ecran, coloane);
+    aratare_bucata(0, pana_la, false);
   }
-  char buf[192];
-  while (celule > 0) {
-    std::size_t n = 0;
-    for (; celule > 0 && n + 3 <= sizeof buf; celule--) {
-      buf[n++] = '\b';
-      buf[n++] = ' ';
-      buf[n++] = '\b';
-    }
-    afisaj->aratare(buf, n);
+}
+
+/* What shows of the line ends after its first `pana_la` bytes. */
+void inapoi_la(std::size_t pana_la) {
+  if (pana_la < pe_ecran && chei.vizibile) {
+    stergere_ecran(pana_la);
   }
+  pe_ecran = pana_la;
 }
 
 /*
@@ -95,24 +116,19 @@ void inceput_neterminat() {
   long cod = 0;
   if (j > 0 && j - 1 < lungime_aratata &&
       caracter(reinterpret_cast<const unsigned char *>(text + j - 1), lungime - j + 1, cod) == 0) {
-    stergere_celule(static_cast<int>(lungime_aratata - (j - 1)));
     lungime_aratata = j - 1;
   }
 }
 
-/* Erases the last character: an unfinished one at once, as a whole. */
+/*
+ * Erases the last character: an unfinished one at once, as a whole. The
+ * screen follows once the key is taken (inapoi_la).
+ */
 void stergere_caracter() {
   if (lungime_aratata < lungime) {
     lungime = lungime_aratata;
   } else if (lungime > 0) {
-    const std::size_t i = inceput_ultim();
-    long cod = 0;
-    const std::size_t len =
-        caracter(reinterpret_cast<const unsigned char *>(text + i), lungime - i, cod);
-    char buf[4];
-    std::size_t n = 0;
-    stergere_celule(forma(text + i, len, cod, buf, n));
-    lungime = lungime_aratata = i;
+    lungime = lungime_aratata = inceput_ultim();
   }
   inceput_neterminat();
 }
@@ -125,9 +141,10 @@ bool intre_cuvinte(char ch) {
 /* The line is complete: what is shown of it goes into the record. */
 void linie_gata() {
   if (lungime_aratata < lungime && chei.vizibile) {
+    inceput_aici();
     aratare_bucata(lungime_aratata, lungime, false);
   }
-  lungime_aratata = lungime;
+  lungime_aratata = pe_ecran = lungime;
   if (chei.vizibile) {
     aratare_bucata(0, lungime, true);
   }
@@ -139,6 +156,7 @@ void linie_noua(const TasteEditare &t) {
   chei = t;
   lungime = 0;
   lungime_aratata = 0;
+  pe_ecran = 0;
   in_curs = true;
 }
 
@@ -178,6 +196,7 @@ StareLinie linie_octet(unsigned char b, const Afisaj &a) {
     text[lungime++] = static_cast<char>(b);
     aratare_complete();
   }
+  inapoi_la(lungime_aratata);
   return LINIE_IN_CURS;
 }
 
@@ -196,6 +215,9 @@ void linie_parasita() {
 void linie_reafisare(const Afisaj &a) {
   afisaj = &a;
   if (in_curs && chei.vizibile && lungime_aratata > 0) {
+    pe_ecran = 0;
+    inceput_aici();
     aratare_bucata(0, lungime_aratata, false);
+    pe_ecran = lungime_aratata;
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "loc.h"
 #include "moduri.h"
 
 // The longest line, its line end not counted, as in the terminal's own
@@ -14,10 +15,14 @@ constexpr std::size_t LINIE_MAX = 4095;
 
 // Where the editor shows the line: `aratare` shows bytes at once where the
 // cursor is, in the window colours; `pastrare` keeps a typed entry, as it
-// was shown, in the record of the window.
+// was shown, in the record of the window; `unde` tells where the cursor is
+// (its row counted from a fixed one), its row on the screen, and the
+// screen's width. The editor moves the cursor only in ways every terminal
+// agrees on: back within a row, to the start of the row, up, right.
 struct Afisaj {
   void (*aratare)(const char *s, std::size_t n);
   void (*pastrare)(const char *s, std::size_t n);
+  void (*unde)(Loc &l, int &rand_ecran, int &coloane);
 };
 
 // What a key made of the line.

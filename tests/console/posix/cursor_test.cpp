@@ -56,12 +56,70 @@ INSTANTIATE_TEST_SUITE_P(
         Caz{"ColoursAndClearingMoveNothing", 24, 80, "\x1b[91;40m\x1b[?1049h\x1b[32;47m\x1b[2J",
             "\x1b[0m", 0},
         Caz{"HomeGoesToTheTop", 24, 80, "a\nb\nc\x1b[2J\x1b[H", "", 0},
-        Caz{"ALongLineWraps", 24, 10, std::string(25, 'x') + "\n", "", 3},
-        Caz{"ALineOfExactlyTheWidthTakesOneRow", 24, 10, std::string(10, 'x') + "\n", "", 1},
-        Caz{"AWideCharacterThatDoesNotFitWraps", 24, 10,
-            std::string(9, 'x') + "\xf0\x9f\x9a\x80" + "\n", "", 2},
-        Caz{"BackspacesStayOnTheRow", 24, 10, std::string(10, 'x') + "\b \b\b \b\n", "", 1}),
+        Caz{"ALongLineWraps", 24, 12, std::string(30, 'x') + "\n", "", 3},
+        Caz{"ALineOfExactlyTheWidthTakesOneRow", 24, 12, std::string(12, 'x') + "\n", "", 1},
+        Caz{"AWideCharacterThatDoesNotFitWraps", 24, 12,
+            std::string(11, 'x') + "\xf0\x9f\x9a\x80" + "\n", "", 2},
+        Caz{"BackspacesStayOnTheRow", 24, 12, std::string(12, 'x') + "\b \b\b \b\n", "", 1},
+        Caz{"AMoveUpThenScrollingMovesTheBoard", 4, 80, "", "a\nb\nc\x1b[2A\r\n\n\n\nd", -1},
+        // Narrower than a board line: the board wraps, no cell is where a
+        // click would place it.
+        Caz{"ABoardWiderThanTheScreenIsNone", 24, 10, "", tabla_desenata, -100}),
     [](const ::testing::TestParamInfo<Caz> &i) { return std::string(i.param.nume); });
+
+struct Miscare {
+  const char *nume;
+  int randuri, coloane;
+  std::string scris;
+  int rand, coloana; // where the terminal puts the cursor
+};
+
+void PrintTo(const Miscare &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class CursorMiscare : public ::testing::TestWithParam<Miscare> {};
+
+TEST_P(CursorMiscare, FollowsTheTerminal) {
+  const Miscare &k = GetParam();
+  cursor_nou(k.randuri, k.coloane);
+  scrie(k.scris);
+  int r = -1;
+  int c = -1;
+  cursor_ecran(r, c);
+  EXPECT_EQ(r, k.rand);
+  EXPECT_EQ(c, k.coloana);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CursorMiscare,
+    ::testing::Values(
+        Miscare{"CarriageReturn", 24, 80, "ab\ncd\r", 1, 0},
+        Miscare{"Up", 24, 80, "ab\ncd\x1b[A", 0, 2},
+        Miscare{"UpStopsAtTheTop", 24, 80, "a\nb\x1b[5A", 0, 1},
+        Miscare{"Right", 24, 80, "ab\x1b[5C", 0, 7},
+        Miscare{"RightStopsAtTheLastColumn", 24, 80, "\x1b[200C", 0, 79},
+        Miscare{"AtTheMarginThenBackToTheRowStart", 24, 10, std::string(10, 'x') + "\r", 0, 0},
+        Miscare{"PrivateSequencesMoveNothing", 24, 80, "ab\x1b[?25l\x1b[?1049h", 0, 2},
+        Miscare{"EraseBelowMovesNothing", 24, 80, "ab\x1b[J\x1b[2K", 0, 2},
+        Miscare{"HomeThenDown", 5, 80, "a\nb\nc\x1b[Hd\n", 1, 0}),
+    [](const ::testing::TestParamInfo<Miscare> &i) { return std::string(i.param.nume); });
+
+// The terminal says where its cursor is: it is followed from there, and
+// the board drawn before is no longer trusted.
+TEST(CursorTabla, WhereTheTerminalSaysItIsTheBoardIsForgotten) {
+  cursor_nou(24, 80);
+  scrie("a\n");
+  cursor_tabla();
+  scrie(tabla_desenata);
+  cursor_reluat(20, 3);
+  int r = -1;
+  int c = -1;
+  cursor_ecran(r, c);
+  EXPECT_EQ(r, 20);
+  EXPECT_EQ(c, 3);
+  EXPECT_EQ(tabla(), -100);
+}
 
 TEST(CursorTabla, NoBoardAfterAClearing) {
   cursor_nou(24, 80);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/posix/cursor.h"
 #include "console/posix/linie.h"
 
 namespace {
@@ -11,8 +12,10 @@ namespace {
 std::string aratat;  // everything shown, in order
 std::string pastrat; // everything kept in the record
 
+// What is shown goes to the terminal: the cursor is followed through it.
 void aratare(const char *s, std::size_t n) {
   aratat.append(s, n);
+  cursor_octeti(s, n);
 }
 
 void ecou(const char *s, std::size_t n) {
@@ -21,7 +24,7 @@ void ecou(const char *s, std::size_t n) {
 
 // The keys the lines are edited with, and where they show.
 TasteEditare chei;
-const Afisaj afisaj = {aratare, ecou};
+const Afisaj afisaj = {aratare, ecou, cursor_loc};
 
 struct Rezultat {
   StareLinie ultima;
@@ -32,6 +35,7 @@ struct Rezultat {
 Rezultat tastare(const std::string &taste) {
   aratat.clear();
   pastrat.clear();
+  cursor_nou(24, 80);
   linie_noua(chei);
   StareLinie t = LINIE_IN_CURS;
   for (char b : taste) {

@@ -1,0 +1,98 @@
+// Erasing the end of a typed line: within the cursor's row, back over the
+// cells; else to the start of the row, up, right to where the line is to
+// end, and all after it erased.
+#include "stergere.h"
+
+#include "caractere.h"
+
+namespace {
+
+/* A control sequence with a count: ESC [ n, then its letter. */
+std::size_t secventa(char *buf, long long n, char litera) {
+  char cifre[24];
+  std::size_t c = 0;
+  do {
+    cifre[c++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  std::size_t k = 0;
+  buf[k++] = '\x1b';
+  buf[k++] = '[';
+  while (c > 0) {
+    buf[k++] = cifre[--c];
+  }
+  buf[k++] = litera;
+  return k;
+}
+
+/* Erases `celule` cells before the cursor, within its row. */
+void inapoi(const Afisaj &a, int celule) {
+  char buf[192];
+  while (celule > 0) {
+    std::size_t n = 0;
+    for (; celule > 0 && n + 3 <= sizeof buf; celule--) {
+      buf[n++] = '\b';
+      buf[n++] = ' ';
+      buf[n++] = '\b';
+    }
+    a.aratare(buf, n);
+  }
+}
+
+} // namespace
+
+Loc loc_text(const char *text, std::size_t n, Loc inceput, int coloane) {
+  Loc l = inceput;
+  std::size_t i = 0;
+  while (i < n) {
+    long cod = 0;
+    std::size_t len = caracter(reinterpret_cast<const unsigned char *>(text + i), n - i, cod);
+    if (len == 0) {
+      len = 1;
+    }
+    char buf[4];
+    std::size_t m = 0;
+    const int w = forma(text + i, len, cod, buf, m);
+    if (static_cast<unsigned char>(buf[0]) < 0x80) {
+      for (std::size_t k = 0; k < m; k++) {
+        loc_scris(l, 1, coloane);
+      }
+    } else {
+      loc_scris(l, w, coloane);
+    }
+    i += len;
+  }
+  return l;
+}
+
+bool stergere_pana_la(const Afisaj &a, const char *text, std::size_t n, Loc inceput) {
+  Loc acum{};
+  int rand_ecran = 0;
+  int coloane = 0;
+  a.unde(acum, rand_ecran, coloane);
+  Loc tinta = loc_text(text, n, inceput, coloane);
+  if (tinta.margine) {
+    // The next character goes on the next row: the cursor waits there.
+    tinta = Loc{tinta.rand + 1, 0, false};
+  }
+  if (!acum.margine && acum.rand == tinta.rand && acum.coloana >= tinta.coloana) {
+    inapoi(a, acum.coloana - tinta.coloana);
+    return true;
+  }
+  const long long sus = acum.rand - tinta.rand;
+  const bool vazut = sus <= rand_ecran;
+  char buf[64];
+  std::size_t k = 0;
+  buf[k++] = '\r';
+  if (!vazut) {
+    k += rand_ecran > 0 ? secventa(buf + k, rand_ecran, 'A') : 0;
+  } else {
+    k += sus > 0 ? secventa(buf + k, sus, 'A') : 0;
+    k += tinta.coloana > 0 ? secventa(buf + k, tinta.coloana, 'C') : 0;
+  }
+  buf[k++] = '\x1b';
+  buf[k++] = '[';
+  buf[k++] = 'J';
+  a.aratare(buf, k);
+  return vazut;
+}
