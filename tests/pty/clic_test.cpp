@@ -2,6 +2,7 @@
 // keyboard's move prompt plays it as if its number were typed, wherever the
 // board stands; every other click, and every report that is not one, does
 // nothing and never shows.
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -99,6 +100,87 @@ TEST(Clic, AfterAResizeAndAfterFgTheCellIsWhereTheScreenShowsIt) {
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
   EXPECT_GE(rand_intrare(e, 2, "9"), 0) << e.text();
   EXPECT_EQ(casuta(e, 9), 'O') << e.text();
+}
+
+// A double click on cell 7: the first press plays it, the second lands
+// on the board drawn after the move, where it would play another cell or
+// be refused. One gesture is one move. The second press must follow the
+// first within the double-click time; a run too slow for that is tried
+// again.
+TEST(Clic, ADoubleClickIsOneMove) {
+  bool judecat = false;
+  for (int incercare = 0; incercare < 5 && !judecat; incercare++) {
+    Ecran e(35, 80);
+    ASSERT_TRUE(prima_mutare(e)) << e.text();
+    const std::string clic = clic_casuta(e, 7);
+    const auto inceput = std::chrono::steady_clock::now();
+    e.scrie(clic);
+    ASSERT_TRUE(e.pana_cand([&] { return la_cursor(e, prompt_mutare(2)); })) << e.text();
+    e.scrie(clic);
+    if (std::chrono::steady_clock::now() - inceput > std::chrono::milliseconds(300)) {
+      continue;
+    }
+    judecat = true;
+    ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && e.tastat_preluat(); }));
+    EXPECT_TRUE(la_cursor(e, prompt_mutare(2))) << "nothing entered for player 2\n" << e.text();
+    EXPECT_EQ(e.text().find("OCUPATA"), std::string::npos) << e.text();
+    EXPECT_EQ(casuta(e, 7), 'X') << e.text();
+    for (int k : {1, 2, 3, 4, 5, 6, 8, 9}) {
+      EXPECT_EQ(casuta(e, k), '0' + k) << e.text();
+    }
+    // A press somewhere else at once is another gesture: it plays.
+    e.scrie(clic_casuta(e, 9));
+    ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+    EXPECT_EQ(casuta(e, 9), 'O') << e.text();
+  }
+  EXPECT_TRUE(judecat) << "never a second press soon enough after the first";
+}
+
+// Before a click plays, the terminal is asked where its cursor is. One
+// that never answers gets no click played, and typing still works.
+TEST(Clic, ATerminalThatDoesNotAnswerGetsNoClickPlayed) {
+  Ecran e(30, 80);
+  e.raspunde = false;
+  ASSERT_TRUE(prima_mutare(e)) << e.text();
+  e.scrie(clic_casuta(e, 5));
+  ASSERT_TRUE(e.pana_cand([&] {
+    return e.linistit() && e.tastat_preluat() && e.primit.find("\x1b[6n") != std::string::npos;
+  })) << "the terminal asked where its cursor is";
+  EXPECT_TRUE(la_cursor(e, prompt_mutare(1))) << e.text();
+  e.scrie("7\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  EXPECT_EQ(casuta(e, 7), 'X') << e.text();
+  EXPECT_EQ(casuta(e, 5), '5') << e.text();
+}
+
+// Another program writes to the terminal (a background job's lines): the
+// board moves up without the game knowing. A click on the 5 shown plays
+// 5 or nothing, never the cell the board used to have there.
+TEST(Clic, AfterAnotherProgramsOutputAClickNeverPlaysAnotherCell) {
+  Ecran e(24, 80);
+  ASSERT_TRUE(prima_mutare(e)) << e.text();
+  const int sus_inainte = sus_tabla(e);
+  e.scris_de_altul("\r\n[1]+ Done  job one\r\nline two\r\nline three\r\n");
+  ASSERT_TRUE(e.pana_cand([&] { return sus_tabla(e) != sus_inainte; })) << e.text();
+  for (int i = 0; i < 2; i++) {
+    e.scrie(clic_casuta(e, 5));
+    ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && e.tastat_preluat(); }));
+  }
+  for (int k = 1; k <= 9; k++) {
+    if (k != 5) {
+      EXPECT_EQ(e.text().find(prompt_mutare(1) + std::to_string(k)), std::string::npos)
+          << "cell " << k << " played\n"
+          << e.text();
+    }
+  }
+  // Typing still plays, and on the board drawn after it clicks play again.
+  if (e.text().find(prompt_mutare(1) + "5") == std::string::npos) {
+    e.scrie("5\n");
+  }
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  e.scrie(clic_casuta(e, 1));
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  EXPECT_EQ(casuta(e, 1), 'O') << e.text();
 }
 
 // A click that is not on a cell, or not of the left button alone, or made
@@ -291,6 +373,8 @@ TEST(ClicRetea, AtTheOtherPlayersPromptAClickDoesNothing) {
   h.scrie("1\n");
   ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(2))) << o.text();
   o.scrie(clic_casuta(o, 3));
+  // The guest's terminal says where its cursor is, and the move goes.
+  ASSERT_TRUE(o.pana_cand([&] { return rand_intrare(o, 2, "3") >= 0; })) << o.text();
   ASSERT_TRUE(h.asteapta_prompt(prompt_mutare(1))) << h.text();
   EXPECT_GE(rand_intrare(h, 2, "3"), 0) << h.text();
   // The host leaves: the guest, waiting for its move, ends too, each

@@ -165,6 +165,12 @@ void Ecran::scrie(const std::string &s) {
   }
 }
 
+void Ecran::scris_de_altul(const std::string &s) {
+  if (write(fd_slave, s.data(), s.size()) != static_cast<ssize_t>(s.size())) {
+    std::abort();
+  }
+}
+
 bool Ecran::pompa(int ms) {
   struct pollfd p {
     fd, POLLIN, 0
@@ -183,6 +189,12 @@ bool Ecran::pompa(int ms) {
   }
   primit.append(buf, static_cast<std::size_t>(n));
   vterm_input_write(vt, buf, static_cast<std::size_t>(n));
+  // What the terminal answers (where its cursor is, when asked) goes back
+  // as a terminal sends it, unless the test holds its answers back.
+  const std::size_t m = vterm_output_read(vt, buf, sizeof buf);
+  if (m > 0 && raspunde) {
+    scrie(std::string(buf, m));
+  }
   return true;
 }
 

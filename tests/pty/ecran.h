@@ -81,6 +81,9 @@ struct Ecran {
   // Types s at the terminal.
   void scrie(const std::string &s);
 
+  // Another program writes s to the terminal, as a background job does.
+  void scris_de_altul(const std::string &s);
+
   // Takes in what the terminal received within ms; false once the
   // program has ended and the terminal has nothing more to give.
   bool pompa(int ms);
@@ -153,8 +156,9 @@ struct Ecran {
   int rows, cols;
   bool cursor_vizibil = true;
   bool ecran_alternativ = false;
-  int clicuri = 0;    // the click reports asked for: 0 none (VTERM_PROP_MOUSE)
-  std::string primit; // every byte the terminal received
+  int clicuri = 0;      // the click reports asked for: 0 none (VTERM_PROP_MOUSE)
+  bool raspunde = true; // the terminal answers where its cursor is, when asked
+  std::string primit;   // every byte the terminal received
 
   // The bytes the terminal received as the program wrote them: every CR LF
   // the terminal made of a line end folded back into the line end.

@@ -8,10 +8,14 @@
 namespace {
 
 // Where the decoder is: nothing begun; after ESC; after ESC [; inside a
-// report (after ESC [ <).
-enum Stare { NIMIC, ESC, PARANTEZA, RAPORT };
+// click report (after ESC [ <); inside the cursor's place (after ESC [ and
+// a digit).
+enum Stare { NIMIC, ESC, PARANTEZA, RAPORT, POZITIE };
 
 Stare stare = NIMIC;
+// The bytes of a place begun, held back: typed text if it is none.
+char tinut[CLIC_TINUT_MAX];
+std::size_t tinute = 0;
 int numere[3];
 int numar = 0;        // which number is being read, 0 to 2
 int cifre = 0;        // digits of that number so far
@@ -52,6 +56,41 @@ bool in_raport(unsigned char b, Clic &c, bool &gata) {
   return true;
 }
 
+/*
+ * A byte of the cursor's place: digits, one ';' between its two numbers,
+ * and R at the end. Any other byte, or a number too long, shows the
+ * sequence was something else: what was held back is typed, with this
+ * byte after it.
+ */
+std::size_t in_pozitie(unsigned char b, char *out, Clic &c, bool &gata) {
+  if (b >= '0' && b <= '9' && static_cast<std::size_t>(cifre) < CLIC_CIFRE_POZITIE) {
+    numere[numar] = numere[numar] * 10 + (b - '0');
+    cifre++;
+    tinut[tinute++] = static_cast<char>(b);
+    return 0;
+  }
+  if (b == ';' && numar == 0 && cifre > 0) {
+    numar = 1;
+    cifre = 0;
+    tinut[tinute++] = static_cast<char>(b);
+    return 0;
+  }
+  stare = NIMIC;
+  if (b == 'R' && numar == 1 && cifre > 0) {
+    c = Clic{0, numere[1], numere[0], false, true};
+    gata = true;
+    return 0;
+  }
+  for (std::size_t i = 0; i < tinute; i++) {
+    out[i] = tinut[i];
+  }
+  if (b == 0x1b) {
+    return tinute + clic_octet(b, out + tinute, c, gata);
+  }
+  out[tinute] = static_cast<char>(b);
+  return tinute + 1;
+}
+
 } // namespace
 
 std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
@@ -77,6 +116,14 @@ std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
       inceput_raport();
       return 0;
     }
+    if (b >= '0' && b <= '9') {
+      inceput_raport();
+      stare = POZITIE;
+      tinut[0] = '\x1b';
+      tinut[1] = '[';
+      tinute = 2;
+      return in_pozitie(b, out, c, gata);
+    }
     stare = NIMIC;
     out[0] = '\x1b';
     out[1] = '[';
@@ -87,6 +134,8 @@ std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
     }
     stare = NIMIC; // not a report after all: dropped, and this byte is typed
     return clic_octet(b, out, c, gata);
+  case POZITIE:
+    return in_pozitie(b, out, c, gata);
   }
   return 0;
 }
@@ -103,12 +152,17 @@ std::size_t clic_eliberare(char *out) {
   if (stare == PARANTEZA) {
     out[n++] = '[';
   }
+  if (stare == POZITIE) {
+    for (; n < tinute; n++) {
+      out[n] = tinut[n];
+    }
+  }
   stare = NIMIC;
   return n;
 }
 
 bool clic_stanga(const Clic &c) {
-  return c.apasat && c.buton == 0;
+  return !c.pozitie && c.apasat && c.buton == 0;
 }
 
 /*

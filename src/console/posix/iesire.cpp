@@ -238,6 +238,10 @@ void aratare(const char *s, std::size_t n) {
   octeti(s, n);
 }
 
+void cerere_pozitie() {
+  comanda("\x1b[6n");
+}
+
 const Afisaj ecou_fereastra = {aratare, ecou, cursor_loc};
 
 void tabla_noua() {

@@ -42,6 +42,10 @@ void ecou(const char *s, std::size_t n);
 // so a click can be placed on it.
 void tabla_noua();
 
+// Asks the terminal where its cursor is, with what is to be written; the
+// answer comes with what is typed.
+void cerere_pozitie();
+
 // Where the typed line shows: at the cursor, kept in the window's record.
 extern const Afisaj ecou_fereastra;
 

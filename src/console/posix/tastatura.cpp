@@ -8,11 +8,13 @@
 
 #include <fcntl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "clic.h"
 #include "cursor.h"
 #include "descriptor.h"
+#include "iesire.h"
 #include "moduri.h"
 
 namespace {
@@ -27,7 +29,20 @@ bool eroare = false;   // it cannot be read
 // Room a read is made for at the least: below it, what is taken is moved
 // to the front first, and the terminal is not read until the game takes
 // some.
-const std::size_t loc_citire = 8;
+const std::size_t loc_citire = CLIC_OCTETI_MAX + 8;
+
+// A click on a cell waits for the terminal to say where its cursor is:
+// the cell it plays, and where the cursor was followed to when it asked.
+int casuta_asteptata = 0;
+int rand_intrebat = 0;
+int coloana_intrebata = 0;
+unsigned long long scrise_intrebat = 0;
+
+// One gesture is one move: a press this soon after a press on a cell, at
+// the same place or the next cell of the screen, plays nothing.
+const long timp_dublu_ms = 400;
+long long ultima_apasare_ms = -1;
+Clic ultima_apasare{};
 
 /*
  * A terminal that has hung up reads as an empty end, but it is no end of
@@ -36,6 +51,64 @@ const std::size_t loc_citire = 8;
 bool inchis(int fd) {
   struct termios t {};
   return tcgetattr(fd, &t) != 0 && errno == EIO;
+}
+
+long long acum_ms() {
+  struct timespec t {};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+/* Whether press c goes with the one before on a cell, as one gesture; it is kept as the last. */
+bool dublu(const Clic &c) {
+  const long long t = acum_ms();
+  const int dc = c.coloana - ultima_apasare.coloana;
+  const int dr = c.rand - ultima_apasare.rand;
+  const bool da = ultima_apasare_ms >= 0 && t - ultima_apasare_ms < timp_dublu_ms && dc >= -1 &&
+                  dc <= 1 && dr >= -1 && dr <= 1;
+  if (da) {
+    ultima_apasare_ms = t;
+    ultima_apasare = c;
+  }
+  return da;
+}
+
+/*
+ * A left press on cell k: the terminal is asked where its cursor is, and
+ * the cell waits for the answer.
+ */
+void clic_pe_casuta(int k, const Clic &c) {
+  ultima_apasare_ms = acum_ms();
+  ultima_apasare = c;
+  cerere_pozitie();
+  casuta_asteptata = k;
+  cursor_ecran(rand_intrebat, coloana_intrebata);
+  scrise_intrebat = cursor_scrise();
+}
+
+/*
+ * The terminal says where its cursor is. Where it was followed to, the
+ * board is where the game drew it, and the cell waiting plays, if nothing
+ * was typed meanwhile. Elsewhere, something else wrote to the terminal:
+ * the click plays nothing, and the cursor is followed from what the
+ * terminal said, if the game wrote nothing since it asked.
+ */
+void pozitie(const Clic &p, bool cu_clic) {
+  const int k = casuta_asteptata;
+  casuta_asteptata = 0;
+  if (k == 0) {
+    return; // not asked for, or the click given up
+  }
+  if (p.rand - 1 == rand_intrebat && p.coloana - 1 == coloana_intrebata) {
+    if (cu_clic && inceput == sfarsit) {
+      tastat[sfarsit++] = static_cast<char>('0' + k);
+      tastat[sfarsit++] = '\n';
+    }
+  } else if (cursor_scrise() == scrise_intrebat) {
+    cursor_reluat(p.rand - 1, p.coloana - 1);
+  } else {
+    tabla_uitata();
+  }
 }
 
 } // namespace
@@ -78,13 +151,21 @@ bool tastatura_preluare(bool cu_clic) {
   for (ssize_t i = 0; i < n; i++) {
     Clic c{};
     bool gata = false;
-    sfarsit += clic_octet(static_cast<unsigned char>(citit[i]), tastat + sfarsit, c, gata);
+    const std::size_t tastate =
+        clic_octet(static_cast<unsigned char>(citit[i]), tastat + sfarsit, c, gata);
+    sfarsit += tastate;
+    if (tastate > 0) {
+      casuta_asteptata = 0; // typed after a click: the click is given up
+    }
+    if (gata && c.pozitie) {
+      pozitie(c, cu_clic);
+      continue;
+    }
     int sus = 0;
     const int k =
         gata && cu_clic && inceput == sfarsit && tabla_rand(sus) ? clic_casuta(c, sus) : 0;
-    if (k > 0) {
-      tastat[sfarsit++] = static_cast<char>('0' + k);
-      tastat[sfarsit++] = '\n';
+    if (k > 0 && !dublu(c)) {
+      clic_pe_casuta(k, c);
     }
   }
   return true;
