@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -387,5 +388,71 @@ TEST(ClicRetea, AtTheOtherPlayersPromptAClickDoesNothing) {
   EXPECT_EQ(h.clicuri, 0);
   ecran_utilizator(o);
 }
+
+} // namespace
+
+namespace {
+
+// Erasing where the line meets the row's end, as in xterm and tmux: the
+// rows from the prompt's on show exactly the line held, and a click on
+// cell 5 after it plays 5.
+struct Margine {
+  const char *nume;
+  std::string taste;
+  std::vector<std::string> randuri; // from the prompt's row on
+};
+
+void PrintTo(const Margine &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class ClicMargine : public ::testing::TestWithParam<Margine> {};
+
+std::string a(int n, char ch = 'a') {
+  return std::string(static_cast<std::size_t>(n), ch);
+}
+
+TEST_P(ClicMargine, TheScreenShowsTheLineHeldAndAClickPlaysTheCellUnderIt) {
+  const Margine &k = GetParam();
+  Ecran e(24, 80);
+  ASSERT_TRUE(prima_mutare(e)) << e.text();
+  e.scrie(k.taste);
+  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && e.tastat_preluat(); }));
+  for (std::size_t i = 0; i < k.randuri.size(); i++) {
+    EXPECT_EQ(
+        e.rand(e.rand_cursor() - static_cast<int>(k.randuri.size()) + 1 + static_cast<int>(i)),
+        k.randuri[i])
+        << e.text();
+  }
+  for (int r = e.rand_cursor() + 1; r < e.rows; r++) {
+    EXPECT_EQ(e.rand(r), "") << e.text();
+  }
+  e.scrie("\x15");
+  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && la_cursor(e, prompt_mutare(1)); }))
+      << e.text();
+  e.scrie(clic_casuta(e, 5));
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  EXPECT_EQ(casuta(e, 5), 'X') << e.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Margins, ClicMargine,
+                         ::testing::Values(Margine{"ACharacterInTheLastColumnErased",
+                                                   a(54) + "\x7f" + "b",
+                                                   {prompt_mutare(1) + a(53) + "b"}},
+                                           Margine{"AWrappedLineErasedBackOverTheRowEnd",
+                                                   a(60) + a(8, '\x7f') + "b",
+                                                   {prompt_mutare(1) + a(52) + "b"}},
+                                           Margine{"AWideCharacterThatWrappedErased",
+                                                   a(53) + "\xf0\x9f\x98\x80\x7f\x7f",
+                                                   {prompt_mutare(1) + a(52)}},
+                                           Margine{"CtrlWAcrossTheRowEnd",
+                                                   a(30) + " " + a(40, 'b') + "\x17" + "c",
+                                                   {prompt_mutare(1) + a(30) + " c"}},
+                                           Margine{"ALongLineWrappedTwice",
+                                                   a(150),
+                                                   {prompt_mutare(1) + a(54), a(80), a(16)}}),
+                         [](const ::testing::TestParamInfo<Margine> &i) {
+                           return std::string(i.param.nume);
+                         });
 
 } // namespace

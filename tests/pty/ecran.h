@@ -65,8 +65,8 @@ struct ProgramInlocuit {
 std::string stty(const struct termios &t);
 
 struct Ecran {
-  // Starts xsio on a rows x cols terminal with TERM=xterm-256color and
-  // NO_COLOR unset, then `env` (NAME=VALUE, or NAME alone to unset) and
+  // Starts xsio on a rows x cols terminal with TERM=xterm-256color,
+  // LC_ALL=C.UTF-8 and NO_COLOR unset, then `env` (NAME=VALUE, or NAME alone to unset) and
   // the arguments `args`. The screen first shows `inainte`, the user's
   // own screen before the game starts. With `intrare` (a descriptor), the
   // program's standard input is that instead of the terminal.

@@ -67,6 +67,8 @@ void trimite(int fd, const std::string &s) {
     }
     setenv("TERM", "xterm-256color", 1);
     unsetenv("NO_COLOR");
+    // A UTF-8 terminal, as the emulator is, whatever the test runs in.
+    setenv("LC_ALL", "C.UTF-8", 1);
     for (const std::string &e : env) {
       const auto eq = e.find('=');
       if (eq == std::string::npos) {

@@ -1,5 +1,6 @@
-// The characters of a typed line: UTF-8 read byte by byte, and each one
-// shown so that none can act on the terminal. Control characters show as
+// The characters of a typed line, in the user's character type: UTF-8
+// read byte by byte, or where the type is not UTF-8 one byte each; each
+// one shown so that none can act on the terminal. Control characters show as
 // ^X, bytes that form no UTF-8 character as ?, and a UTF-8 character as
 // itself, in as many cells as the C library says; one that takes no cell
 // of its own shows as ?.
@@ -8,27 +9,61 @@
 #include <cstring>
 #include <cwchar>
 
+#include <langinfo.h>
 #include <locale.h>
+
+namespace {
+
+/*
+ * The user's character type (LC_CTYPE, as the environment sets it), as
+ * line editors take it: the C one where the environment names none that
+ * exists.
+ */
+struct TipCaractere {
+  locale_t tip;
+  bool utf8;
+};
+
+const TipCaractere &tip_caractere() {
+  static const TipCaractere t = [] {
+    locale_t l = newlocale(LC_CTYPE_MASK, "", nullptr);
+    if (l == nullptr) {
+      l = newlocale(LC_CTYPE_MASK, "C", nullptr);
+    }
+    const char *cod = l != nullptr ? nl_langinfo_l(CODESET, l) : "";
+    return TipCaractere{l, std::strcmp(cod, "UTF-8") == 0};
+  }();
+  return t;
+}
+
+/*
+ * One byte, one character, where the character type is not UTF-8: its
+ * code in that type, or -1 for a byte that is no character there.
+ */
+long octet_caracter(unsigned char b) {
+  const locale_t l = tip_caractere().tip;
+  if (b < 0x80 || l == nullptr) {
+    return b < 0x80 ? b : -1;
+  }
+  const locale_t inainte = uselocale(l);
+  const wint_t w = btowc(b);
+  uselocale(inainte);
+  return w == WEOF ? -1 : static_cast<long>(w);
+}
+
+} // namespace
 
 /*
  * The cells a character takes on the screen, from the C library's tables
- * for a UTF-8 character type: 2 (wide), 1, 0 (it joins the one before:
- * combining marks, joiners), or -1 (no printable character). Without such
- * a character type every character outside ASCII counts as none.
+ * for the user's character type: 2 (wide), 1, 0 (it joins the one before:
+ * combining marks, joiners), or -1 (no printable character).
  */
 int latime(long cod) {
-  static const locale_t utf8 = [] {
-    const char *const nume[] = {"C.UTF-8", "C.utf8", "en_US.UTF-8"};
-    locale_t l = nullptr;
-    for (std::size_t i = 0; l == nullptr && i < sizeof nume / sizeof *nume; i++) {
-      l = newlocale(LC_CTYPE_MASK, nume[i], nullptr);
-    }
-    return l;
-  }();
-  if (utf8 == nullptr) {
-    return -1;
+  const locale_t l = tip_caractere().tip;
+  if (l == nullptr) {
+    return cod >= 0x20 && cod < 0x7f ? 1 : -1;
   }
-  const locale_t inainte = uselocale(utf8);
+  const locale_t inainte = uselocale(l);
   const int w = wcwidth(static_cast<wchar_t>(cod));
   uselocale(inainte);
   return w;
@@ -44,6 +79,10 @@ std::size_t caracter(const unsigned char *p, std::size_t n, long &cod) {
   cod = -1;
   if (b < 0x80) {
     cod = b;
+    return 1;
+  }
+  if (!tip_caractere().utf8) {
+    cod = octet_caracter(b);
     return 1;
   }
   std::size_t len = 0;

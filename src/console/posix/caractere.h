@@ -1,4 +1,5 @@
-// The characters of a typed line, and how each shows.
+// The characters of a typed line, and how each shows, in the user's
+// character type (LC_CTYPE): UTF-8, or else one byte each.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +14,8 @@ std::size_t caracter(const unsigned char *p, std::size_t n, long &cod);
 int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n);
 
 // The cells a character takes on the screen, from the C library's tables
-// for a UTF-8 character type: 2 (wide), 1, 0 (it joins the one before), or
-// -1 (no printable character).
+// for the user's character type: 2 (wide), 1, 0 (it joins the one
+// before), or -1 (no printable character).
 int latime(long cod);
 
 // The n bytes at s as typed text shows them, each character in its shown

@@ -1,0 +1,366 @@
+#!/usr/bin/env bash
+# The game in the terminals people use, driven by hand's tools: xterm on a
+# virtual X display (keys, clicks and double clicks sent by xdotool, the
+# screen read by xterm's own print), or tmux inside that xterm (the screen
+# read by capture-pane). One table of cases, each comparing what the
+# screen shows with what the game holds, and the cell a click plays with
+# the one under the pointer. Skipped (77) without the tools.
+# Usage: terminale.sh xterm|tmux XSIO LINISTE
+set -u
+driver=$1
+xsio=$2
+liniste=$3
+for tool in Xvfb xterm xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
+done
+if [ "$driver" = tmux ] && ! command -v tmux >/dev/null; then
+  echo "skipped: no tmux"
+  exit 77
+fi
+
+work=$(mktemp -d)
+xvfb=
+term=
+cleanup() {
+  oprire
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of its own: Xvfb picks a free number and writes it out.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb never started"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+# Waits (at most 10 s) until the command given holds.
+pana_cand() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# ---- The terminals ---------------------------------------------------------------
+
+fereastra=
+joc=
+tty=
+coloane=
+randuri=
+# Starts the game in a COLS x ROWS window, with NAME=VALUE settings after
+# it; sets the window, the game's process and its terminal.
+pornire() {
+  coloane=$1
+  randuri=$2
+  shift 2
+  local titlu="xsio-$driver-$RANDOM"
+  local program=("$xsio")
+  if [ "$driver" = tmux ]; then
+    printf 'set -g status off\nset -g mouse on\nset -g default-terminal tmux-256color\n' >"$work/tmux.conf"
+    program=(tmux -L "xsio-test-$$" -f "$work/tmux.conf" new-session env "$@" "$xsio")
+  fi
+  rm -f "$work"/ecran*
+  env LC_ALL=C.UTF-8 "$@" xterm -b 0 -geometry "${coloane}x$randuri" -fa 'DejaVu Sans Mono' -fs 10 \
+    -title "$titlu" -xrm 'XTerm*printFileImmediate: '"$work/ecran" -xrm 'XTerm*printAttributes: 0' \
+    -xrm 'XTerm.vt100.translations: #override <Key>F12: print-immediate()' \
+    -e "${program[@]}" 2>/dev/null &
+  term=$!
+  fereastra=
+  for _ in $(seq 100); do
+    fereastra=$(xdotool search --name "^$titlu\$" 2>/dev/null | head -n 1)
+    [ -n "$fereastra" ] && break
+    sleep 0.1
+  done
+  [ -n "$fereastra" ] || { echo "the window never showed"; return 1; }
+  joc=
+  for _ in $(seq 100); do
+    joc=$(pgrep -n -x xsio -s 0 2>/dev/null || true)
+    joc=$(pgrep -n -f "^$xsio\$" || true)
+    [ -n "$joc" ] && break
+    sleep 0.1
+  done
+  [ -n "$joc" ] || { echo "the game never started"; return 1; }
+  tty=$(readlink "/proc/$joc/fd/0")
+  xdotool windowfocus --sync "$fereastra" 2>/dev/null
+  pana_cand linistit
+}
+
+oprire() {
+  [ "$driver" = tmux ] && tmux -L "xsio-test-$$" kill-server 2>/dev/null
+  if [ -n "$term" ]; then
+    kill "$term" 2>/dev/null
+    wait "$term" 2>/dev/null
+  fi
+  term=
+}
+
+# The game waits, all it was sent taken and all it wrote shown, twice in a row.
+linistit() {
+  "$liniste" "$joc" "$tty" && sleep 0.05 && "$liniste" "$joc" "$tty"
+}
+
+# The screen's rows, one a line, trailing blanks dropped.
+ecran() {
+  if [ "$driver" = tmux ]; then
+    tmux -L "xsio-test-$$" capture-pane -p | sed 's/ *$//'
+    return
+  fi
+  rm -f "$work"/ecran*
+  xdotool key --window "$fereastra" F12
+  pana_cand compgen -G "$work/ecran*" >/dev/null || return 1
+  local f
+  f=$(compgen -G "$work/ecran*" | head -n 1)
+  pana_cand test -s "$f"
+  # The print writes UTF-8, a wide character's second cell as U+FFFF.
+  sed -e 's/\xef\xbf\xbf//g' -e 's/ *$//' "$f"
+}
+
+taste() {
+  xdotool type --delay 15 "$1"
+}
+
+tasta() {
+  xdotool key --delay 15 "$@"
+}
+
+# A click (or, with a count, several 100 ms apart, as a double click) of
+# the left button on the cell at row r, column c of the screen (from 0).
+clic() {
+  local r=$1 c=$2 n=${3:-1}
+  local g w h
+  g=$(xdotool getwindowgeometry "$fereastra" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  read -r w h <<<"$g"
+  xdotool mousemove --window "$fereastra" $(((2 * c + 1) * w / (2 * coloane))) \
+    $(((2 * r + 1) * h / (2 * randuri))) click --repeat "$n" --delay 100 1
+}
+
+# ---- What the screen shows ---------------------------------------------------------
+
+prompt1="JUCATOR 1 INTRODU POZITIA="
+prompt2="JUCATOR 2 INTRODU POZITIA="
+
+# The rows from the last one that begins with a move prompt to the last
+# row that shows anything.
+linia() {
+  ecran | awk '/^JUCATOR [12] INTRODU/ { s = ""; n = 0 } { s = s $0 "\n"; if ($0 != "") n = length(s) }
+    END { printf "%s", substr(s, 1, n) }'
+}
+
+# The game is still, and linia is $1 (rows joined by line ends, the last
+# one ended too).
+linia_este() {
+  linistit && [ "$(linia)" = "$(printf '%s' "$1")" ]
+}
+
+# The screen's row and column (from 0) of cell k's digit on the last board shown.
+loc_casuta() {
+  local k=$1 linie r
+  case $k in
+  1 | 2 | 3) linie=" 1 | 2 | 3" ;;
+  4 | 5 | 6) linie=" 4 | 5 | 6" ;;
+  *) linie=" 7 | 8 | 9" ;;
+  esac
+  r=$(ecran | grep -n -x -F -- "${linie:0:$coloane}" | tail -n 1 | cut -d: -f1)
+  [ -n "$r" ] || return 1
+  echo "$((r - 1)) $((1 + 4 * ((k - 1) % 3)))"
+}
+
+esecuri=0
+caz=
+gresit() {
+  echo "FAIL [$driver] $caz: $*"
+  ecran | sed 's/^/  | /'
+  esecuri=$((esecuri + 1))
+}
+
+# Player 1 takes X; the first move prompt waits.
+prima_mutare() {
+  taste x
+  tasta Return
+  pana_cand linia_este "$prompt1"$'\n' || gresit "no move prompt"
+}
+
+# Waits until the line shows $1; a fault when it never does.
+linia_arata() {
+  pana_cand linia_este "$1" || gresit "the screen shows another line than the one held: awaited
+$1"
+}
+
+# A click on cell k, the line erased first: it plays k, or nothing (the
+# prompt still waits), never another cell. With `doar`, it must play k.
+clic_joaca() {
+  local k=$1 doar=${2:-} rc
+  tasta ctrl+u
+  pana_cand linia_este "$prompt1"$'\n' || { gresit "the line was not erased"; return; }
+  rc=$(loc_casuta "$k") || { gresit "no board to click"; return; }
+  clic $rc
+  if pana_cand linia_este "$prompt2"$'\n'; then
+    ecran | grep -q -x -F "$prompt1$k" && return
+    gresit "the click on cell $k played another cell"
+    return
+  fi
+  if [ -n "$doar" ] || ! linia_este "$prompt1"$'\n'; then
+    gresit "the click on cell $k played nothing, or something else"
+  fi
+}
+
+# ---- The cases -----------------------------------------------------------------------
+
+a() {
+  printf "%${1}s" "" | tr ' ' "${2:-a}"
+}
+
+# One gesture, one move: the second press lands on the board drawn after
+# the move, where it would play another cell (4 on 35 rows).
+caz_dublu_clic() {
+  pornire 80 35 || return
+  prima_mutare
+  local rc
+  rc=$(loc_casuta 7) || { gresit "no board"; return; }
+  clic $rc 2
+  linia_arata "$prompt2"$'\n'
+  ecran | grep -q -x -F "${prompt1}7" || gresit "cell 7 not played"
+  ecran | grep -q "OCUPATA" && gresit "the second press was taken"
+}
+
+# A character in the last column, then Backspace.
+caz_ultima_coloana() {
+  pornire 80 24 || return
+  prima_mutare
+  taste "$(a 54)"
+  tasta BackSpace
+  linia_arata "$prompt1$(a 53)"$'\n'
+  taste b
+  linia_arata "$prompt1$(a 53)b"$'\n'
+  clic_joaca 5 doar
+}
+
+# A line wrapped past the row's end, then Backspaces back over it.
+caz_rand_infasurat() {
+  pornire 80 24 || return
+  prima_mutare
+  taste "$(a 60)"
+  linia_arata "$prompt1$(a 54)"$'\n'"$(a 6)"$'\n'
+  tasta BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  linia_arata "$prompt1$(a 52)"$'\n'
+  taste b
+  linia_arata "$prompt1$(a 52)b"$'\n'
+  clic_joaca 5 doar
+}
+
+# A wide character that does not fit on the row goes whole onto the next.
+caz_lat_infasurat() {
+  pornire 80 24 || return
+  prima_mutare
+  taste "$(a 53)😀"
+  linia_arata "$prompt1$(a 53)"$'\n'"😀"$'\n'
+  tasta BackSpace BackSpace
+  linia_arata "$prompt1$(a 52)"$'\n'
+  clic_joaca 5 doar
+}
+
+# Ctrl-W over a word across a row's end, then the line's tail typed again.
+caz_ctrl_w() {
+  pornire 80 24 || return
+  prima_mutare
+  taste "$(a 30) $(a 40 b)"
+  tasta ctrl+w
+  linia_arata "$prompt1$(a 30)"$'\n'
+  taste c
+  linia_arata "$prompt1$(a 30) c"$'\n'
+  clic_joaca 5 doar
+}
+
+# A half-typed line over two rows, the window then made narrower: shown
+# again, and erased as it shows.
+caz_repictare() {
+  pornire 80 24 || return
+  prima_mutare
+  taste "$(a 60)"
+  linia_arata "$prompt1$(a 54)"$'\n'"$(a 6)"$'\n'
+  local g w h
+  g=$(xdotool getwindowgeometry "$fereastra" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  read -r w h <<<"$g"
+  xdotool windowsize "$fereastra" $((w * 70 / 80)) "$h"
+  coloane=70
+  linia_arata "$prompt1$(a 44)"$'\n'"$(a 16)"$'\n'
+  tasta BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
+    BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  linia_arata "$prompt1$(a 43)"$'\n'
+  clic_joaca 5 doar
+}
+
+# Narrower than a board line: the board wraps; a click on the 5 shown
+# plays 5 or nothing.
+caz_fereastra_ingusta() {
+  pornire 10 40 || return
+  taste x
+  tasta Return
+  pana_cand linistit
+  local rc r
+  r=$(ecran | grep -n -x -F " 4 | 5 | 6" | tail -n 1 | cut -d: -f1)
+  [ -n "$r" ] || { gresit "no board"; return; }
+  clic $((r - 1)) 5
+  pana_cand linistit
+  for k in 1 2 3 4 6 7 8 9; do
+    ecran | tr -d '\n' | grep -q "POZITIA=$k" && gresit "cell $k played"
+  done
+}
+
+# Another program writes to the terminal: the board moves up without the
+# game knowing. A click on the 5 shown plays 5 or nothing.
+caz_alt_program() {
+  pornire 80 24 || return
+  prima_mutare
+  printf '\r\n[1]+  Done   job one\r\nline two\r\nline three\r\n' >"$tty"
+  pana_cand linistit
+  local rc
+  rc=$(loc_casuta 5) || { gresit "no board"; return; }
+  clic $rc
+  pana_cand linistit
+  for k in 1 2 3 4 6 7 8 9; do
+    ecran | grep -q -x -F "$prompt1$k" && gresit "cell $k played"
+  done
+}
+
+# A Latin-1 terminal: one byte is one character, erased as it shows.
+caz_latin1() {
+  if [ "$driver" = tmux ]; then
+    echo "skipped [$driver] latin1: a tmux pane is a UTF-8 terminal whatever the locale"
+    return
+  fi
+  local loc="$work/locale"
+  mkdir -p "$loc"
+  if ! localedef -i en_US -f ISO-8859-1 "$loc/en_US.ISO-8859-1" 2>/dev/null && \
+    [ ! -d "$loc/en_US.ISO-8859-1" ]; then
+    echo "skipped [$driver] latin1: no Latin-1 locale can be made"
+    return
+  fi
+  pornire 80 24 LOCPATH="$loc" LC_ALL=en_US.ISO-8859-1 || return
+  prima_mutare
+  taste "aß§"
+  linia_arata "${prompt1}aß§"
+  tasta BackSpace BackSpace
+  linia_arata "${prompt1}a"
+  # What the game holds is what shows: "a5", no cell.
+  taste 5
+  tasta Return
+  linia_arata "$prompt1"
+  ecran | grep -A1 -x -F "${prompt1}a5" | grep -q -x "ACEASTA CASUTA NU EXISTA!" ||
+    gresit "the entry taken is not the one shown"
+}
+
+cazuri=(dublu_clic ultima_coloana rand_infasurat lat_infasurat ctrl_w repictare fereastra_ingusta
+  alt_program latin1)
+for c in ${CAZURI:-${cazuri[@]}}; do
+  caz=$c
+  inainte=$esecuri
+  "caz_$c"
+  oprire
+  [ "$esecuri" = "$inainte" ] && echo "ok [$driver] $c"
+done
+[ "$esecuri" = 0 ]
