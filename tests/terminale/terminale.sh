@@ -66,7 +66,7 @@ pornire() {
   rm -f "$work"/ecran*
   env LC_ALL=C.UTF-8 "$@" xterm -b 0 -geometry "${coloane}x$randuri" -fa 'DejaVu Sans Mono' -fs 10 \
     -title "$titlu" -xrm 'XTerm*printFileImmediate: '"$work/ecran" -xrm 'XTerm*printAttributes: 0' \
-    -xrm 'XTerm.vt100.translations: #override <Key>F12: print-immediate()' \
+    -xrm 'XTerm.vt100.translations: #override <Key>F12: print-immediate() \n<Key>F11: string("😀") \n<Key>F10: string(0xdf) string(0xa7)' \
     -e "${program[@]}" 2>/dev/null &
   term=$!
   fereastra=
@@ -169,6 +169,11 @@ loc_casuta() {
   echo "$((r - 1)) $((1 + 4 * ((k - 1) % 3)))"
 }
 
+# The nine cells of the last board shown, in order.
+tabla_ultima() {
+  ecran | grep -E '^ . \| . \| .$' | tail -n 3 | cut -c2,6,10 | tr -d '\n'
+}
+
 esecuri=0
 caz=
 gresit() {
@@ -214,6 +219,10 @@ a() {
   printf "%${1}s" "" | tr ' ' "${2:-a}"
 }
 
+# Keys xterm sends as set here, not through the keyboard's map (which
+# xdotool would have to change for each character, and xterm may read the
+# key before the change): F11 an emoji, F10 the Latin-1 bytes of ß and §.
+
 # One gesture, one move: the second press lands on the board drawn after
 # the move, where it would play another cell (4 on 35 rows).
 caz_dublu_clic() {
@@ -256,7 +265,8 @@ caz_rand_infasurat() {
 caz_lat_infasurat() {
   pornire 80 24 || return
   prima_mutare
-  taste "$(a 53)😀"
+  taste "$(a 53)"
+  tasta F11 # U+1F600, two cells wide
   linia_arata "$prompt1$(a 53)"$'\n'"😀"$'\n'
   tasta BackSpace BackSpace
   linia_arata "$prompt1$(a 52)"$'\n'
@@ -322,9 +332,10 @@ caz_alt_program() {
   rc=$(loc_casuta 5) || { gresit "no board"; return; }
   clic $rc
   pana_cand linistit
-  for k in 1 2 3 4 6 7 8 9; do
-    ecran | grep -q -x -F "$prompt1$k" && gresit "cell $k played"
-  done
+  case $(tabla_ultima) in
+  123456789 | 1234X6789) ;;
+  *) gresit "the click on the 5 shown played another cell" ;;
+  esac
 }
 
 # A Latin-1 terminal: one byte is one character, erased as it shows.
@@ -342,7 +353,8 @@ caz_latin1() {
   fi
   pornire 80 24 LOCPATH="$loc" LC_ALL=en_US.ISO-8859-1 || return
   prima_mutare
-  taste "aß§"
+  taste a
+  tasta F10 # the Latin-1 bytes of ß and §
   linia_arata "${prompt1}aß§"
   tasta BackSpace BackSpace
   linia_arata "${prompt1}a"

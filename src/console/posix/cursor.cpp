@@ -191,7 +191,3 @@ void cursor_reluat(int r, int c) {
   acum.margine = false;
   tabla = -1;
 }
-
-void tabla_uitata() {
-  tabla = -1;
-}

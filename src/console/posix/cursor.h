@@ -46,6 +46,3 @@ void cursor_ecran(int &rand, int &coloana);
 // where it was followed to: it is followed from there on, and no board is
 // known any more.
 void cursor_reluat(int rand, int coloana);
-
-// Something else wrote to the terminal: the board is not where it was drawn.
-void tabla_uitata();

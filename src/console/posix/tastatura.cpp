@@ -91,7 +91,8 @@ void clic_pe_casuta(int k, const Clic &c) {
  * board is where the game drew it, and the cell waiting plays, if nothing
  * was typed meanwhile. Elsewhere, something else wrote to the terminal:
  * the click plays nothing, and the cursor is followed from what the
- * terminal said, if the game wrote nothing since it asked.
+ * terminal said, if the game wrote nothing since it asked (else the next
+ * click asks again).
  */
 void pozitie(const Clic &p, bool cu_clic) {
   const int k = casuta_asteptata;
@@ -106,8 +107,6 @@ void pozitie(const Clic &p, bool cu_clic) {
     }
   } else if (cursor_scrise() == scrise_intrebat) {
     cursor_reluat(p.rand - 1, p.coloana - 1);
-  } else {
-    tabla_uitata();
   }
 }
 
