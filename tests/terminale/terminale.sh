@@ -285,6 +285,19 @@ caz_ctrl_w() {
   clic_joaca 5 doar
 }
 
+# Ctrl-U over a line on three rows.
+caz_ctrl_u() {
+  pornire 80 24 || return
+  prima_mutare
+  taste "$(a 150)"
+  linia_arata "$prompt1$(a 54)"$'\n'"$(a 80)"$'\n'"$(a 16)"$'\n'
+  tasta ctrl+u
+  linia_arata "$prompt1"$'\n'
+  taste 7
+  linia_arata "${prompt1}7"$'\n'
+  clic_joaca 5 doar
+}
+
 # A half-typed line over two rows, the window then made narrower: shown
 # again, and erased as it shows.
 caz_repictare() {
@@ -366,7 +379,7 @@ caz_latin1() {
     gresit "the entry taken is not the one shown"
 }
 
-cazuri=(dublu_clic ultima_coloana rand_infasurat lat_infasurat ctrl_w repictare fereastra_ingusta
+cazuri=(dublu_clic ultima_coloana rand_infasurat lat_infasurat ctrl_w ctrl_u repictare fereastra_ingusta
   alt_program latin1)
 for c in ${CAZURI:-${cazuri[@]}}; do
   caz=$c
