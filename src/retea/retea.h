@@ -51,8 +51,7 @@ std::size_t retea_adrese_locale(char (*adrese)[ADRESA_NUMERICA_MAX], std::size_t
 Legatura retea_conectare(const char *adresa, const char *port);
 
 // Sends what connection l takes now of n bytes: the count (0 when it takes
-// nothing now), -1 once the connection is gone. On POSIX it never waits;
-// on Windows the socket takes all n bytes, waiting in send for room.
+// nothing now), -1 once the connection is gone. It never waits.
 long retea_trimitere_la(Legatura l, const char *s, std::size_t n);
 
 // Takes what has come on connection l, at most n bytes, without waiting:

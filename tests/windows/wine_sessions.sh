@@ -5,6 +5,7 @@
 # Then games at two computers over loopback against the Linux build, with
 # the Windows build as host and as guest: the same bytes as two Linux
 # processes.
+# Then sending to a peer that reads nothing, which never waits in send.
 # Last, the build in wine's console on a pseudo-terminal: Ctrl-C gives
 # the colours back, whatever the game was doing.
 # Usage: wine_sessions.sh SESSION_TESTS XSIO_EXE XSIO_LINUX [SCREEN_TESTS]
@@ -46,6 +47,8 @@ for rol in gazda oaspete; do
   XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 XSIO_NATIV_BIN=$linux XSIO_RETEA_ROL=$rol \
     "$session_tests" --gtest_filter="$filtru" || status=1
 done
+echo "== the Windows build sending to a peer that reads nothing: it never waits in send"
+wine "$(dirname "$exe")/xsio_trimitere.exe" </dev/null || status=1
 if [ -n "$screen_tests" ]; then
   echo "== the Windows build in wine's console: Ctrl-C"
   XSIO_WINDOWS_EXE=$exe XSIO_WINDOWS_CTRL_C="$(dirname "$exe")/xsio_ctrl_c.exe" \

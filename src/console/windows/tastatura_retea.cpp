@@ -31,10 +31,16 @@ bool ASTEPTARE_RETEA() {
   return true;
 }
 
-/* ASTEPTARE_TRIMITERE: the connection alone, until it takes more. */
+/*
+ * ASTEPTARE_TRIMITERE: the connection alone, until it takes more; what
+ * comes on it meanwhile is taken, so two sides that both send never wait
+ * for each other, and a close is told at once.
+ */
 bool ASTEPTARE_TRIMITERE() {
   std::cout.flush();
-  RETEA_ASTEPTARE_TRIMITERE(-1);
+  if (RETEA_ASTEPTARE_TRIMITERE(-1, retea_urmarita())) {
+    preluare();
+  }
   return true;
 }
 

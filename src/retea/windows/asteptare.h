@@ -7,5 +7,6 @@
 bool RETEA_ASTEPTARE(int ms);
 
 // Waits at most ms milliseconds (-1: no limit) until the connection takes
-// more to send, or fails.
-void RETEA_ASTEPTARE_TRIMITERE(int ms);
+// more to send, or fails, or (with `cu_citire`, when there is room for it)
+// something comes on it; true for the last.
+bool RETEA_ASTEPTARE_TRIMITERE(int ms, bool cu_citire);

@@ -170,16 +170,24 @@ Legatura retea_conectare(const char *adresa, const char *port) {
  * Sends what the connection takes; a blocking socket here takes it all,
  * the wait for room being in send itself.
  */
+/*
+ * The socket stops waiting for the one send: what does not fit now is
+ * left for the wait for room, as on POSIX.
+ */
 long retea_trimitere_la(Legatura l, const char *s, std::size_t n) {
-  std::size_t trimis = 0;
-  while (trimis < n) {
-    const int k = send(static_cast<SOCKET>(l), s + trimis, static_cast<int>(n - trimis), 0);
-    if (k <= 0) {
-      return -1;
-    }
-    trimis += static_cast<std::size_t>(k);
+  const SOCKET c = static_cast<SOCKET>(l);
+  u_long fara_asteptare = 1;
+  if (ioctlsocket(c, FIONBIO, &fara_asteptare) != 0) {
+    return -1;
   }
-  return static_cast<long>(trimis);
+  const int k = send(c, s, static_cast<int>(n > 0x7fffffff ? 0x7fffffff : n), 0);
+  const int e = k < 0 ? WSAGetLastError() : 0;
+  u_long blocant = 0;
+  ioctlsocket(c, FIONBIO, &blocant);
+  if (k >= 0) {
+    return k;
+  }
+  return e == WSAEWOULDBLOCK ? 0 : -1;
 }
 
 long retea_citire_de_la(Legatura l, char *buf, std::size_t n) {
@@ -253,13 +261,21 @@ bool RETEA_ASTEPTARE(int ms) {
   return RETEA_DESCRIPTOR() >= 0 && citibil(conexiune, ms < 0 ? INFINITE : static_cast<DWORD>(ms));
 }
 
-void RETEA_ASTEPTARE_TRIMITERE(int ms) {
+bool RETEA_ASTEPTARE_TRIMITERE(int ms, bool cu_citire) {
   if (conexiune == INVALID_SOCKET) {
-    return;
+    return false;
   }
-  fd_set f;
-  FD_ZERO(&f);
-  FD_SET(conexiune, &f);
+  fd_set scriere;
+  fd_set citire;
+  FD_ZERO(&scriere);
+  FD_ZERO(&citire);
+  FD_SET(conexiune, &scriere);
+  if (cu_citire) {
+    FD_SET(conexiune, &citire);
+  }
   timeval t{ms / 1000, (ms % 1000) * 1000};
-  select(0, nullptr, &f, nullptr, ms < 0 ? nullptr : &t);
+  if (select(0, cu_citire ? &citire : nullptr, &scriere, nullptr, ms < 0 ? nullptr : &t) <= 0) {
+    return false;
+  }
+  return cu_citire && FD_ISSET(conexiune, &citire) != 0;
 }
