@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -276,6 +277,39 @@ TEST(ReteaSalut, ANinthWaitingConnectionMakesTheOldestGiveWay) {
   for (const int t : tacute) {
     close(t);
   }
+}
+
+// Each silent connection has its own 10 seconds: the first, with a second
+// one come 5 seconds after it, is turned away at its own time, not when
+// the last one's is up, and the second is still heard out then.
+TEST(ReteaSalut, ASilentConnectionIsTurnedAwayAtItsOwnTime) {
+  const int port = port_liber();
+  Proces h = gazduire("", port);
+  const int prima = conectare(port);
+  ASSERT_GE(prima, 0);
+  EXPECT_EQ(primeste(prima, "\n"), "XSIO 1\n");
+  const auto t0 = std::chrono::steady_clock::now(); // taken by now: its time runs
+  std::this_thread::sleep_until(t0 + std::chrono::seconds(5)); // the second comes later
+  const int a_doua = conectare(port);
+  ASSERT_GE(a_doua, 0);
+  EXPECT_EQ(primeste(a_doua, "\n"), "XSIO 1\n");
+  bool inchisa_prima = false;
+  auto cand = t0;
+  while (!inchisa_prima && std::chrono::steady_clock::now() < t0 + std::chrono::milliseconds(12500)) {
+    pollfd p{prima, POLLIN, 0};
+    if (poll(&p, 1, 20) > 0) {
+      char b = 0;
+      inchisa_prima = recv(prima, &b, 1, MSG_DONTWAIT) <= 0;
+      cand = std::chrono::steady_clock::now();
+    }
+  }
+  EXPECT_TRUE(inchisa_prima) << "not turned away within its own 10 seconds";
+  EXPECT_GE(cand - t0, std::chrono::seconds(9)) << "turned away early";
+  EXPECT_TRUE(deschisa(a_doua)) << "the second went with it";
+  kill(h.pid, SIGTERM);
+  sfarsit(h);
+  close(prima);
+  close(a_doua);
 }
 
 // Once player 2 is taken, the connections still waiting are closed at
