@@ -393,7 +393,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   t.sfarsit = 0x04; // Ctrl-D
   t.vizibile = vizibile;
   de_la_esc.clear();
-  char gol[4];
+  char gol[CLIC_TINUT_MAX];
   clic_eliberare(gol); // nothing held from the run before
   prompt(lungime_prompt);
   linie_noua(t);
@@ -403,7 +403,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
       de_la_esc.clear();
     }
     de_la_esc += static_cast<char>(b);
-    char tastat[4];
+    char tastat[CLIC_OCTETI_MAX];
     Clic c{};
     bool gata = false;
     const std::size_t n = clic_octet(b, tastat, c, gata);

@@ -11,19 +11,21 @@ namespace {
 
 struct Rezultat {
   std::string tastat;
-  std::vector<std::string> clicuri; // "button,column,row,M|m"
+  std::vector<std::string> clicuri; // "button,column,row,M|m", or "P,column,row" for a place
 };
 
 // Every byte of `primit` through the decoder, then nothing more.
 Rezultat decodare(const std::string &primit) {
   Rezultat r;
-  char out[4];
+  char out[CLIC_OCTETI_MAX];
   for (char b : primit) {
     Clic c{};
     bool gata = false;
     const std::size_t n = clic_octet(static_cast<unsigned char>(b), out, c, gata);
     r.tastat.append(out, n);
-    if (gata) {
+    if (gata && c.pozitie) {
+      r.clicuri.push_back("P," + std::to_string(c.coloana) + "," + std::to_string(c.rand));
+    } else if (gata) {
       r.clicuri.push_back(std::to_string(c.buton) + "," + std::to_string(c.coloana) + "," +
                           std::to_string(c.rand) + (c.apasat ? ",M" : ",m"));
     }
@@ -80,7 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         Caz{"AnEscapeInsideBeginsAgain", "\x1b[<0;5\x1b[<0;1;1M", "", {"0,1,1,M"}},
         Caz{"CutAtTheEndDropped", "7\x1b[<0;5;3", "7", {}},
         Caz{"AnEscapeAtTheEndIsTyped", "7\x1b", "7\x1b", {}},
-        Caz{"EscapeBracketAtTheEndIsTyped", "7\x1b[", "7\x1b[", {}}),
+        Caz{"EscapeBracketAtTheEndIsTyped", "7\x1b[", "7\x1b[", {}},
+        // Where the terminal's cursor is, when the game asks: taken out too.
+        Caz{"TheCursorsPlace", "1\x1b[12;34R2", "12", {"P,34,12"}},
+        Caz{"NumberedSequencesThatAreNoPlaceAreTypedWhole",
+            "\x1b[42m\x1b[2~\x1b[1;5A",
+            "\x1b[42m\x1b[2~\x1b[1;5A",
+            {}},
+        Caz{"APlaceWithANumberTooLongIsTyped", "\x1b[123456;1R", "\x1b[123456;1R", {}},
+        Caz{"APlaceWithOneNumberIsTyped", "\x1b[12R", "\x1b[12R", {}},
+        Caz{"APlaceCutAtTheEndIsTyped", "7\x1b[12;3", "7\x1b[12;3", {}},
+        Caz{"AnEscapeInsideAPlaceBeginsAgain", "\x1b[12\x1b[<0;1;1M", "\x1b[12", {"0,1,1,M"}}),
     [](const ::testing::TestParamInfo<Caz> &i) { return std::string(i.param.nume); });
 
 TEST(ClicStanga, OnlyAPressOfTheLeftButtonAlone) {
