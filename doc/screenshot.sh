@@ -25,10 +25,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and writes it out.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+# A display of its own: Xvfb picks a free number and writes it out. One
+# that gives up (another server starting at the same moment took the
+# number) is started again.
+for _ in 1 2 3; do
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] || ! kill -0 "${pids[-1]}" 2>/dev/null && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] && break
+done
+[ -s "$work/display" ] || { echo "screenshot.sh: Xvfb never started" >&2; cat "$work/xvfb.err" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
 # The game in an 80x24 xterm; the window is found by its title.

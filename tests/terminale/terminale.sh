@@ -28,11 +28,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and writes it out.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb never started"; exit 1; }
+# A display of its own: Xvfb picks a free number and writes it out. One
+# that gives up (another server starting at the same moment took the
+# number) is started again.
+for _ in 1 2 3; do
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] && break
+done
+[ -s "$work/display" ] || { echo "Xvfb never started"; cat "$work/xvfb.err"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
 # Waits (at most 10 s) until the command given holds.
@@ -76,11 +84,17 @@ pornire() {
     sleep 0.1
   done
   [ -n "$fereastra" ] || { echo "the window never showed"; return 1; }
+  # The game of this window, not another test's: xterm's child, or the
+  # process of this tmux's pane.
   joc=
   for _ in $(seq 100); do
-    joc=$(pgrep -n -x xsio -s 0 2>/dev/null || true)
-    joc=$(pgrep -n -f "^$xsio\$" || true)
-    [ -n "$joc" ] && break
+    if [ "$driver" = tmux ]; then
+      joc=$(tmux -L "xsio-test-$$" display -p '#{pane_pid}' 2>/dev/null || true)
+    else
+      joc=$(pgrep -P "$term" 2>/dev/null | head -n 1 || true)
+    fi
+    [ -n "$joc" ] && [ "$(readlink "/proc/$joc/exe" 2>/dev/null)" = "$(readlink -f "$xsio")" ] && break
+    joc=
     sleep 0.1
   done
   [ -n "$joc" ] || { echo "the game never started"; return 1; }
@@ -224,16 +238,28 @@ a() {
 # key before the change): F11 an emoji, F10 the Latin-1 bytes of ß and §.
 
 # One gesture, one move: the second press lands on the board drawn after
-# the move, where it would play another cell (4 on 35 rows).
-caz_dublu_clic() {
-  pornire 80 35 || return
+# the move, where it would play another cell (4 on 35 rows). The game
+# tells the presses apart by when it reads them: on a machine so loaded
+# that it reads the second one late, the case is tried again (at most
+# three times); a game without the rule fails every time.
+dublu_clic_o_data() {
+  pornire 80 35 || return 1
   prima_mutare
   local rc
-  rc=$(loc_casuta 7) || { gresit "no board"; return; }
+  rc=$(loc_casuta 7) || return 1
   clic $rc 2
-  linia_arata "$prompt2"$'\n'
-  ecran | grep -q -x -F "${prompt1}7" || gresit "cell 7 not played"
-  ecran | grep -q "OCUPATA" && gresit "the second press was taken"
+  pana_cand linia_este "$prompt2"$'\n' || return 1
+  ecran | grep -q -x -F "${prompt1}7" || return 1
+  ! ecran | grep -q "OCUPATA"
+}
+
+caz_dublu_clic() {
+  local i
+  for i in 1 2 3; do
+    dublu_clic_o_data && return
+    oprire
+  done
+  gresit "the second press of a double click was taken, three times"
 }
 
 # A character in the last column, then Backspace.
@@ -355,14 +381,14 @@ caz_alt_program() {
 caz_latin1() {
   if [ "$driver" = tmux ]; then
     echo "skipped [$driver] latin1: a tmux pane is a UTF-8 terminal whatever the locale"
-    return
+    return 77
   fi
   local loc="$work/locale"
   mkdir -p "$loc"
   if ! localedef -i en_US -f ISO-8859-1 "$loc/en_US.ISO-8859-1" 2>/dev/null && \
     [ ! -d "$loc/en_US.ISO-8859-1" ]; then
     echo "skipped [$driver] latin1: no Latin-1 locale can be made"
-    return
+    return 77
   fi
   pornire 80 24 LOCPATH="$loc" LC_ALL=en_US.ISO-8859-1 || return
   prima_mutare
@@ -385,7 +411,8 @@ for c in ${CAZURI:-${cazuri[@]}}; do
   caz=$c
   inainte=$esecuri
   "caz_$c"
+  sarit=$?
   oprire
-  [ "$esecuri" = "$inainte" ] && echo "ok [$driver] $c"
+  [ "$esecuri" = "$inainte" ] && [ "$sarit" != 77 ] && echo "ok [$driver] $c"
 done
 [ "$esecuri" = 0 ]
