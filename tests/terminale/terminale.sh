@@ -274,6 +274,26 @@ caz_ultima_coloana() {
   clic_joaca 5 doar
 }
 
+# The line taken with Enter after Backspaces over the row's end (55 a, two
+# erased): refused, and a click on the next prompt's board plays the
+# cell under it.
+caz_enter_dupa_margine() {
+  pornire 80 24 || return
+  prima_mutare
+  taste "$(a 55)"
+  tasta BackSpace BackSpace
+  linia_arata "$prompt1$(a 53)"$'\n'
+  tasta Return
+  linia_arata "$prompt1"$'\n'
+  ecran | grep -A1 -x -F "$prompt1$(a 53)" | grep -q -x "ACEASTA CASUTA NU EXISTA!" ||
+    gresit "the entry taken is not the one shown"
+  local rc
+  rc=$(loc_casuta 5) || { gresit "no board to click"; return; }
+  clic $rc
+  pana_cand linia_este "$prompt2"$'\n' || { gresit "the click played nothing"; return; }
+  [ "$(tabla_ultima)" = 1234X6789 ] || gresit "the click played another cell than 5"
+}
+
 # A line wrapped past the row's end, then Backspaces back over it.
 caz_rand_infasurat() {
   pornire 80 24 || return
@@ -405,7 +425,7 @@ caz_latin1() {
     gresit "the entry taken is not the one shown"
 }
 
-cazuri=(dublu_clic ultima_coloana rand_infasurat lat_infasurat ctrl_w ctrl_u repictare fereastra_ingusta
+cazuri=(dublu_clic ultima_coloana enter_dupa_margine rand_infasurat lat_infasurat ctrl_w ctrl_u repictare fereastra_ingusta
   alt_program latin1)
 for c in ${CAZURI:-${cazuri[@]}}; do
   caz=$c
