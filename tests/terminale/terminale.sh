@@ -69,7 +69,7 @@ pornire() {
   local program=("$xsio")
   if [ "$driver" = tmux ]; then
     printf 'set -g status off\nset -g mouse on\nset -g default-terminal tmux-256color\n' >"$work/tmux.conf"
-    program=(tmux -L "xsio-test-$$" -f "$work/tmux.conf" new-session env "$@" "$xsio")
+    program=(tmux -S "$work/tmux.sock" -f "$work/tmux.conf" new-session env "$@" "$xsio")
   fi
   rm -f "$work"/ecran*
   env LC_ALL=C.UTF-8 "$@" xterm -b 0 -geometry "${coloane}x$randuri" -fa 'DejaVu Sans Mono' -fs 10 \
@@ -89,7 +89,7 @@ pornire() {
   joc=
   for _ in $(seq 100); do
     if [ "$driver" = tmux ]; then
-      joc=$(tmux -L "xsio-test-$$" display -p '#{pane_pid}' 2>/dev/null || true)
+      joc=$(tmux -S "$work/tmux.sock" display -p '#{pane_pid}' 2>/dev/null || true)
     else
       joc=$(pgrep -P "$term" 2>/dev/null | head -n 1 || true)
     fi
@@ -104,7 +104,7 @@ pornire() {
 }
 
 oprire() {
-  [ "$driver" = tmux ] && tmux -L "xsio-test-$$" kill-server 2>/dev/null
+  [ "$driver" = tmux ] && tmux -S "$work/tmux.sock" kill-server 2>/dev/null
   if [ -n "$term" ]; then
     kill "$term" 2>/dev/null
     wait "$term" 2>/dev/null
@@ -120,7 +120,7 @@ linistit() {
 # The screen's rows, one a line, trailing blanks dropped.
 ecran() {
   if [ "$driver" = tmux ]; then
-    tmux -L "xsio-test-$$" capture-pane -p | sed 's/ *$//'
+    tmux -S "$work/tmux.sock" capture-pane -p | sed 's/ *$//'
     return
   fi
   rm -f "$work"/ecran*

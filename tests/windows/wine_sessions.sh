@@ -20,6 +20,11 @@ if [ ! -f "$exe" ] || ! command -v wine >/dev/null; then
 fi
 export WINEPREFIX
 WINEPREFIX="$(dirname "$exe")/wineprefix"
+# The wine server's own folder goes beside the prefix, not into /tmp,
+# where every new prefix would leave one behind.
+export TMPDIR
+TMPDIR="$(dirname "$exe")/tmp"
+mkdir -p "$TMPDIR"
 export WINEDEBUG=-all
 # One wine server for the whole run: a server of an earlier run on this
 # prefix is ended and waited for first, so it cannot drop the connections

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 
 #include <poll.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "../../retea/posix/trimitere.h"
 #include "../../retea/retea.h"
 #include "anunt.h"
+#include "ceas.h"
 #include "iesire.h"
 #include "linie.h"
 #include "mesaj.h"
@@ -24,12 +24,6 @@
 #include "tastatura.h"
 
 namespace {
-
-long long acum_ms() {
-  struct timespec t {};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 /*
  * When the program goes on after a stop and is in the terminal's

@@ -146,24 +146,29 @@ int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n) {
  * The characters of s in their shown forms, gathered in pieces: a byte
  * that starts a character cut off at the end counts alone.
  */
+std::size_t forma_urmatoare(const char *s, std::size_t n, char *out, std::size_t &m, int &celule) {
+  long cod = 0;
+  std::size_t len = caracter(reinterpret_cast<const unsigned char *>(s), n, cod);
+  if (len == 0) {
+    len = 1;
+  }
+  celule = forma(s, len, cod, out, m);
+  return len;
+}
+
 void text_sigur(const char *s, std::size_t n, void (*scrie)(const char *s, std::size_t n)) {
   char buf[256];
   std::size_t plin = 0;
   std::size_t i = 0;
   while (i < n) {
-    long cod = 0;
-    std::size_t len = caracter(reinterpret_cast<const unsigned char *>(s + i), n - i, cod);
-    if (len == 0) {
-      len = 1;
-    }
     if (plin + 4 > sizeof buf) {
       scrie(buf, plin);
       plin = 0;
     }
     std::size_t m = 0;
-    forma(s + i, len, cod, buf + plin, m);
+    int celule = 0;
+    i += forma_urmatoare(s + i, n - i, buf + plin, m, celule);
     plin += m;
-    i += len;
   }
   if (plin > 0) {
     scrie(buf, plin);

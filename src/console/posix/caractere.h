@@ -18,6 +18,12 @@ int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n);
 // before), or -1 (no printable character).
 int latime(long cod);
 
+// The next character of the n bytes at s (n > 0) as typed text shows it:
+// its shown form goes to out (at most 4 bytes, their count in m), the cells
+// it takes to `celule`; the bytes it takes of s are returned. A character
+// cut off at the end counts as its first byte alone.
+std::size_t forma_urmatoare(const char *s, std::size_t n, char *out, std::size_t &m, int &celule);
+
 // The n bytes at s as typed text shows them, each character in its shown
 // form (forma), written through `scrie` in pieces. A character cut off at
 // the end shows as its bytes of no character.

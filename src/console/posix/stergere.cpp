@@ -45,14 +45,10 @@ Loc loc_text(const char *text, std::size_t n, Loc inceput, int coloane) {
   Loc l = inceput;
   std::size_t i = 0;
   while (i < n) {
-    long cod = 0;
-    std::size_t len = caracter(reinterpret_cast<const unsigned char *>(text + i), n - i, cod);
-    if (len == 0) {
-      len = 1;
-    }
     char buf[4];
     std::size_t m = 0;
-    const int w = forma(text + i, len, cod, buf, m);
+    int w = 0;
+    i += forma_urmatoare(text + i, n - i, buf, m, w);
     if (static_cast<unsigned char>(buf[0]) < 0x80) {
       for (std::size_t k = 0; k < m; k++) {
         loc_scris(l, 1, coloane);
@@ -60,7 +56,6 @@ Loc loc_text(const char *text, std::size_t n, Loc inceput, int coloane) {
     } else {
       loc_scris(l, w, coloane);
     }
-    i += len;
   }
   return l;
 }

@@ -8,9 +8,9 @@
 
 #include <fcntl.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
+#include "ceas.h"
 #include "clic.h"
 #include "cursor.h"
 #include "descriptor.h"
@@ -53,23 +53,15 @@ bool inchis(int fd) {
   return tcgetattr(fd, &t) != 0 && errno == EIO;
 }
 
-long long acum_ms() {
-  struct timespec t {};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-/* Whether press c goes with the one before on a cell, as one gesture; it is kept as the last. */
+/* Whether press c on a cell goes with the one before, as one gesture; it is kept as the last. */
 bool dublu(const Clic &c) {
   const long long t = acum_ms();
   const int dc = c.coloana - ultima_apasare.coloana;
   const int dr = c.rand - ultima_apasare.rand;
   const bool da = ultima_apasare_ms >= 0 && t - ultima_apasare_ms < timp_dublu_ms && dc >= -1 &&
                   dc <= 1 && dr >= -1 && dr <= 1;
-  if (da) {
-    ultima_apasare_ms = t;
-    ultima_apasare = c;
-  }
+  ultima_apasare_ms = t;
+  ultima_apasare = c;
   return da;
 }
 
@@ -77,9 +69,7 @@ bool dublu(const Clic &c) {
  * A left press on cell k: the terminal is asked where its cursor is, and
  * the cell waits for the answer.
  */
-void clic_pe_casuta(int k, const Clic &c) {
-  ultima_apasare_ms = acum_ms();
-  ultima_apasare = c;
+void clic_pe_casuta(int k) {
   cerere_pozitie();
   casuta_asteptata = k;
   cursor_ecran(rand_intrebat, coloana_intrebata);
@@ -164,7 +154,7 @@ bool tastatura_preluare(bool cu_clic) {
     const int k =
         gata && cu_clic && inceput == sfarsit && tabla_rand(sus) ? clic_casuta(c, sus) : 0;
     if (k > 0 && !dublu(c)) {
-      clic_pe_casuta(k, c);
+      clic_pe_casuta(k);
     }
   }
   return true;
