@@ -456,3 +456,34 @@ INSTANTIATE_TEST_SUITE_P(Margins, ClicMargine,
                          });
 
 } // namespace
+
+namespace {
+
+// A half-typed line over two rows, the window made narrower: shown again
+// wrapped anew, erased as it shows, and a click after it plays the cell
+// under it.
+TEST(ClicRepictare, AHalfTypedLineOverTwoRowsIsErasedAsItShowsAfterAResize) {
+  Ecran e(24, 80);
+  ASSERT_TRUE(prima_mutare(e)) << e.text();
+  e.scrie(a(60));
+  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && e.rand(e.rand_cursor()) == a(6); }))
+      << e.text();
+  e.redimensionare(24, 70);
+  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && e.rand(e.rand_cursor()) == a(16); }))
+      << e.text();
+  EXPECT_EQ(e.rand(e.rand_cursor() - 1), prompt_mutare(1) + a(44)) << e.text();
+  e.scrie(a(17, '\x7f'));
+  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && e.tastat_preluat(); }));
+  EXPECT_EQ(e.rand(e.rand_cursor()), prompt_mutare(1) + a(43)) << e.text();
+  for (int r = e.rand_cursor() + 1; r < e.rows; r++) {
+    EXPECT_EQ(e.rand(r), "") << e.text();
+  }
+  e.scrie("\x15");
+  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && la_cursor(e, prompt_mutare(1)); }))
+      << e.text();
+  e.scrie(clic_casuta(e, 5));
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  EXPECT_EQ(casuta(e, 5), 'X') << e.text();
+}
+
+} // namespace
