@@ -60,6 +60,10 @@ struct Local : std::streambuf {
       if (!trimis_sfarsit) {
         RETEA_SFARSIT_TRIMITERE();
         trimis_sfarsit = true;
+        // What was typed reaches the other side before this game ends,
+        // through a break if there is one.
+        while (RETEA_TRIMITERE_IN_CURS() && ASTEPTARE_TRIMITERE()) {
+        }
       }
       return traits_type::eof();
     }

@@ -1,150 +1,17 @@
 // Opening the connection, the same on every platform: the host waits for a
 // player who greets as this game does, the guest joins and greets, and each
 // says what happens in one line on standard error.
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 
+#include "asteptati.h"
 #include "retea.h"
 
 namespace {
 
-using Ceas = std::chrono::steady_clock;
-
-// How long the other side has to greet.
-const std::chrono::milliseconds timp_salut(10000);
-
-// How many connections the host hears out at once (ASTEPTATI_MAX); a newer
-// one makes the oldest give way, so silent connections never keep a player
-// out.
-constexpr std::size_t max_asteptati = ASTEPTATI_MAX;
-
-// Where a connection comes from ("address port N"), and a message about
-// it, as long as they may be.
-constexpr std::size_t de_la_max = 300;
-constexpr std::size_t mesaj_max = 400;
-
-// A connection whose greeting is awaited.
-struct Asteptat {
-  Legatura l;
-  char primit[sizeof SALUT];
-  std::size_t n;
-  Ceas::time_point pana_la;
-  char de_la[de_la_max];
-};
-
-Asteptat asteptati[max_asteptati];
-std::size_t numar = 0;
-
-// What came of a greeting.
-enum Salut { NECUNOSCUT, GRESIT, INCHIS, BUN };
-
 void linie_erori(const char *text) {
   std::fprintf(stderr, "xsio: %s\n", text);
   std::fflush(stderr);
-}
-
-/* Connection l is the game's: nothing received on it yet. */
-void folosire(Legatura l) {
-  retea_folosire(l);
-  primire_noua();
-}
-
-/* Greets the other side on l and starts awaiting its greeting. */
-Asteptat asteptare_noua(Legatura l, const char *de_la) {
-  Asteptat a{};
-  a.l = l;
-  a.pana_la = Ceas::now() + timp_salut;
-  std::snprintf(a.de_la, sizeof a.de_la, "%s", de_la);
-  const long k = retea_trimitere_la(l, SALUT, sizeof SALUT - 1);
-  if (k != static_cast<long>(sizeof SALUT - 1)) {
-    a.pana_la = Ceas::now(); // a fresh connection that takes no greeting: given up at once
-  }
-  return a;
-}
-
-/*
- * Reads what has come of a's greeting, a byte at a time, so nothing after
- * it is taken here. For the host (`de_oaspete`), a guest's greeting counts
- * only from a connection still open: a guest that has given up is never
- * taken. For the guest, the host's greeting is a game, even when the host
- * closed right after it (its player's input ended at once): what came
- * before the close is the game's, and the game tells the player.
- */
-Salut salut(Asteptat &a, bool de_oaspete) {
-  for (;;) {
-    const int stare = salut_primit(a.primit, a.n);
-    if (stare == 1) {
-      return !de_oaspete || retea_deschisa(a.l) ? BUN : INCHIS;
-    }
-    if (stare == 0) {
-      return GRESIT;
-    }
-    const long k = retea_citire_de_la(a.l, a.primit + a.n, 1);
-    if (k == 1) {
-      a.n++;
-      continue;
-    }
-    if (k == 0 || k == -2) {
-      return INCHIS;
-    }
-    return Ceas::now() >= a.pana_la ? GRESIT : NECUNOSCUT;
-  }
-}
-
-/* Milliseconds until the first greeting is due; -1 when none is awaited. */
-int pana_la_primul(const Asteptat *a, std::size_t n) {
-  long long ms = -1;
-  for (std::size_t i = 0; i < n; i++) {
-    const auto ramas =
-        std::chrono::duration_cast<std::chrono::milliseconds>(a[i].pana_la - Ceas::now()).count() +
-        1;
-    const long long r = ramas < 0 ? 0 : ramas;
-    ms = ms < 0 || r < ms ? r : ms;
-  }
-  return static_cast<int>(ms);
-}
-
-/* The host turns connection i away and says so. */
-void respingere(std::size_t i, Salut cum) {
-  char text[mesaj_max];
-  std::snprintf(text, sizeof text,
-                cum == INCHIS ? "conexiune de la %s inchisa inainte de joc; astept"
-                              : "conexiune respinsa de la %s: nu este un joc xsio; astept",
-                asteptati[i].de_la);
-  retea_inchidere_a(asteptati[i].l);
-  std::memmove(asteptati + i, asteptati + i + 1, (numar - i - 1) * sizeof asteptati[0]);
-  numar--;
-  linie_erori(text);
-}
-
-/* Every connection still awaited is closed. */
-void inchidere_asteptati() {
-  for (std::size_t i = 0; i < numar; i++) {
-    retea_inchidere_a(asteptati[i].l);
-  }
-  numar = 0;
-}
-
-/*
- * Takes everyone who has connected and greets them. False when no more
- * can be taken.
- */
-bool primire() {
-  for (;;) {
-    char de_la[de_la_max];
-    const Legatura l = retea_acceptare(de_la, sizeof de_la);
-    if (l == -1) {
-      return true;
-    }
-    if (l < 0) {
-      return false;
-    }
-    if (numar == max_asteptati) {
-      respingere(0, GRESIT);
-    }
-    asteptati[numar++] = asteptare_noua(l, de_la);
-  }
 }
 
 /*
@@ -187,7 +54,7 @@ void comenzi_oaspete(const char *port) {
       }
       const bool v6 = std::strchr(adrese[i], ':') != nullptr;
       const bool alt_port = std::strcmp(port, XSIO_PORT_IMPLICIT) != 0;
-      char text[mesaj_max];
+      char text[MESAJ_MAX];
       std::snprintf(text, sizeof text,
                     "de la celalalt calculator: xsio --conectare=%s%.63s%s%s%.5s", v6 ? "[" : "",
                     adrese[i], v6 ? "]" : "", alt_port ? ":" : "", alt_port ? port : "");
@@ -199,13 +66,14 @@ void comenzi_oaspete(const char *port) {
 /*
  * The host listens and hears out every connection at once, each with its
  * own time to greet; the first that greets properly is player 2, and the
- * others are closed with the listener.
+ * others are closed. A guest of the framed form may come back later: the
+ * host goes on listening for it.
  */
 bool gazduire(const char *adresa, const char *port) {
-  char unde[de_la_max];
+  char unde[DE_LA_MAX];
   std::snprintf(unde, sizeof unde, "%s port %s", adresa[0] != '\0' ? adresa : "toate adresele",
                 port);
-  char text[mesaj_max];
+  char text[MESAJ_MAX];
   if (!retea_ascultare(adresa, port)) {
     std::snprintf(text, sizeof text, "nu pot astepta jucatori pe %s", unde);
     linie_erori(text);
@@ -217,22 +85,24 @@ bool gazduire(const char *adresa, const char *port) {
     comenzi_oaspete(port);
   }
   for (;;) {
-    if (!primire()) {
-      inchidere_asteptati();
+    if (!asteptati_primire()) {
+      asteptati_inchidere();
       retea_fara_ascultare();
       linie_erori("nu mai pot astepta jucatori");
       return false;
     }
     std::size_t i = 0;
-    while (i < numar) {
+    while (i < asteptati_numar) {
       const Salut s = salut(asteptati[i], true);
-      if (s == BUN) {
+      const int forma = s == BUN ? salut_primit(asteptati[i].primit, asteptati[i].n) : 0;
+      if (forma == 1 || forma == 2) {
         const Asteptat ales = asteptati[i];
-        std::memmove(asteptati + i, asteptati + i + 1, (numar - i - 1) * sizeof asteptati[0]);
-        numar--;
-        inchidere_asteptati();
-        retea_fara_ascultare(); // one player 2, then no more
-        folosire(ales.l);
+        asteptati_scoatere(i);
+        asteptati_inchidere();
+        if (forma == 1) {
+          retea_fara_ascultare(); // nobody can come back: one player 2, then no more
+        }
+        sesiune_pornire(ales.l, forma, true);
         std::snprintf(text, sizeof text, "jucatorul 2 s-a conectat de la %s", ales.de_la);
         linie_erori(text);
         return true;
@@ -240,19 +110,24 @@ bool gazduire(const char *adresa, const char *port) {
       if (s == NECUNOSCUT) {
         i++;
       } else {
-        respingere(i, s);
+        asteptati_respingere(i,
+                             s == INCHIS
+                                 ? "conexiune de la %s inchisa inainte de joc; astept"
+                                 : "conexiune respinsa de la %s: nu este un joc xsio; astept",
+                             text, sizeof text);
+        linie_erori(text);
       }
     }
-    Legatura l[max_asteptati];
-    for (std::size_t k = 0; k < numar; k++) {
+    Legatura l[ASTEPTATI_MAX];
+    for (std::size_t k = 0; k < asteptati_numar; k++) {
       l[k] = asteptati[k].l;
     }
-    retea_asteptare_salut(l, numar, true, pana_la_primul(asteptati, numar));
+    retea_asteptare_salut(l, asteptati_numar, true, pana_la_primul(asteptati, asteptati_numar));
   }
 }
 
 bool alaturare(const char *adresa, const char *port) {
-  char text[mesaj_max];
+  char text[MESAJ_MAX];
   std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa, port);
   linie_erori(text);
   const Legatura l = retea_conectare(adresa, port);
@@ -261,12 +136,13 @@ bool alaturare(const char *adresa, const char *port) {
     linie_erori(text);
     return false;
   }
-  Asteptat a = asteptare_noua(l, "");
+  Asteptat a = asteptare_noua(l, "", SALUT);
   Salut s = NECUNOSCUT;
   while ((s = salut(a, false)) == NECUNOSCUT) {
     retea_asteptare_salut(&a.l, 1, false, pana_la_primul(&a, 1));
   }
-  if (s != BUN) {
+  const int forma = s == BUN ? salut_primit(a.primit, a.n) : 0;
+  if (forma != 1 && forma != 2) {
     retea_inchidere_a(l);
     std::snprintf(text, sizeof text,
                   s == INCHIS ? "%s port %s a inchis conexiunea"
@@ -275,7 +151,7 @@ bool alaturare(const char *adresa, const char *port) {
     linie_erori(text);
     return false;
   }
-  folosire(l);
+  sesiune_pornire(l, forma, false);
   std::snprintf(text, sizeof text, "conectat la %s port %s", adresa, port);
   linie_erori(text);
   return true;

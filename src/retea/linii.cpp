@@ -1,77 +1,253 @@
-// The lines on the connection: the greeting, the receiving buffer, and what
-// of a received line may be shown.
+// The lines on the connection: the greetings, the receiving buffer, and,
+// in the framed form, the connection's own lines taken out of what the
+// other player typed.
+#include <cstdlib>
 #include <cstring>
 
 #include "retea.h"
 
 namespace {
 
-// Received and not yet taken: at most a line and its line end, and a little
-// more, whatever the other side sends.
-char primit[2 * (LINIE_RETEA_MAX + 1)];
+// Received and not yet taken: a few lines, whatever the other side sends.
+char primit[4 * (LINIE_RETEA_MAX + 2)];
 std::size_t plin = 0;
+// In the framed form, the start of primit up to here holds only whole
+// lines of the player's, each still with its mark.
+std::size_t analizat = 0;
 bool inchis = false;
+int forma = 1;
+unsigned long long numar_primite = 0;
+long long confirmare = -1;
+char jeton[JETON_LUNG + 1];
+bool are_jeton = false;
+
+bool hex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+/* A count: 1 to 19 digits, the whole text. */
+bool numar_din(const char *s, std::size_t n, unsigned long long &v) {
+  if (n == 0 || n > 19) {
+    return false;
+  }
+  v = 0;
+  for (std::size_t i = 0; i < n; i++) {
+    if (s[i] < '0' || s[i] > '9') {
+      return false;
+    }
+    v = v * 10 + static_cast<unsigned long long>(s[i] - '0');
+  }
+  return true;
+}
+
+/*
+ * One line of the connection's own, n bytes without its line end: a count
+ * ("C n") or the token ("J t"). Others are left for later forms.
+ */
+void linie_proprie(const char *s, std::size_t n) {
+  unsigned long long v = 0;
+  if (n > 2 && s[0] == 'C' && s[1] == ' ' && numar_din(s + 2, n - 2, v)) {
+    confirmare = static_cast<long long>(v & 0x7fffffffffffffffULL);
+  } else if (n == 2 + JETON_LUNG && s[0] == 'J' && s[1] == ' ') {
+    for (std::size_t i = 0; i < JETON_LUNG; i++) {
+      if (!hex(s[2 + i])) {
+        return;
+      }
+    }
+    std::memcpy(jeton, s + 2, JETON_LUNG);
+    jeton[JETON_LUNG] = '\0';
+    are_jeton = true;
+  }
+}
+
+/*
+ * Goes through the whole lines come since the last look: the player's
+ * stay (and are counted), the connection's own are taken out.
+ */
+void analiza() {
+  for (;;) {
+    const void *sf = std::memchr(primit + analizat, '\n', plin - analizat);
+    if (sf == nullptr) {
+      return;
+    }
+    const std::size_t lung =
+        static_cast<std::size_t>(static_cast<const char *>(sf) - (primit + analizat));
+    if (lung > 0 && primit[analizat] == 'L') {
+      analizat += lung + 1;
+      numar_primite++;
+      continue;
+    }
+    linie_proprie(primit + analizat, lung);
+    std::memmove(primit + analizat, primit + analizat + lung + 1, plin - analizat - lung - 1);
+    plin -= lung + 1;
+  }
+}
 
 } // namespace
 
 int salut_primit(const char *s, std::size_t n) {
-  const std::size_t lung = sizeof SALUT - 1;
-  if (std::memcmp(s, SALUT, n < lung ? n : lung) != 0) {
+  const std::size_t cap = 5; // "XSIO "
+  if (std::memcmp(s, SALUT, n < cap ? n : cap) != 0) {
     return 0;
   }
-  return n < lung ? -1 : n == lung ? 1 : 0;
+  if (n <= cap) {
+    return -1;
+  }
+  const char f = s[cap];
+  if (f != '1' && f != '2') {
+    return 0;
+  }
+  if (n == cap + 1) {
+    return -1;
+  }
+  if (s[cap + 1] == '\n') {
+    return n == cap + 2 ? f - '0' : 0;
+  }
+  if (f != '2' || s[cap + 1] != ' ') {
+    return 0;
+  }
+  // "XSIO 2 " then the token, a blank, the count and the line end.
+  const std::size_t jeton_de_la = cap + 2;
+  for (std::size_t i = jeton_de_la; i < n; i++) {
+    const bool la_jeton = i < jeton_de_la + JETON_LUNG;
+    const bool la_blanc = i == jeton_de_la + JETON_LUNG;
+    const bool ok = la_jeton   ? hex(s[i])
+                    : la_blanc ? s[i] == ' '
+                               : (s[i] >= '0' && s[i] <= '9') || (s[i] == '\n' && i == n - 1);
+    if (!ok) {
+      return 0;
+    }
+  }
+  if (s[n - 1] == '\n') {
+    char j[JETON_LUNG + 1];
+    unsigned long long v = 0;
+    return salut_revenire(s, n, j, v) ? 3 : 0;
+  }
+  return n < SALUT_MAX ? -1 : 0;
 }
 
-void primire_noua() {
-  plin = 0;
+bool salut_revenire(const char *s, std::size_t n, char *j, unsigned long long &v) {
+  const std::size_t de_la = sizeof SALUT - 1;
+  if (n < de_la + JETON_LUNG + 3 || std::memcmp(s, "XSIO 2 ", de_la) != 0 ||
+      s[de_la + JETON_LUNG] != ' ' || s[n - 1] != '\n') {
+    return false;
+  }
+  for (std::size_t i = 0; i < JETON_LUNG; i++) {
+    if (!hex(s[de_la + i])) {
+      return false;
+    }
+  }
+  if (!numar_din(s + de_la + JETON_LUNG + 1, n - de_la - JETON_LUNG - 2, v)) {
+    return false;
+  }
+  std::memcpy(j, s + de_la, JETON_LUNG);
+  j[JETON_LUNG] = '\0';
+  return true;
+}
+
+void primire_noua(int f) {
+  plin = analizat = 0;
   inchis = false;
+  forma = f;
+  numar_primite = 0;
+  confirmare = -1;
+  are_jeton = false;
 }
 
-bool retea_urmarita() {
-  return !inchis && plin < sizeof primit && RETEA_DESCRIPTOR() >= 0;
+void primire_reluata() {
+  if (forma == 2) {
+    plin = analizat;
+  }
 }
 
-Preluare RETEA_PRELUARE() {
-  while (retea_urmarita()) {
-    const long n = RETEA_CITIRE(primit + plin, sizeof primit - plin);
+bool primire_plina() {
+  return plin == sizeof primit;
+}
+
+bool primire_incheiata() {
+  return inchis;
+}
+
+void primire_sfarsit() {
+  inchis = true;
+}
+
+unsigned long long primire_numar() {
+  return numar_primite;
+}
+
+long long confirmare_luata() {
+  const long long c = confirmare;
+  confirmare = -1;
+  return c;
+}
+
+bool jeton_luat(char *j) {
+  if (!are_jeton) {
+    return false;
+  }
+  std::memcpy(j, jeton, JETON_LUNG + 1);
+  are_jeton = false;
+  return true;
+}
+
+Citit primire_de_la(Legatura l) {
+  Citit c = CITIT_NIMIC;
+  while (!inchis && plin < sizeof primit) {
+    const long n = retea_citire_de_la(l, primit + plin, sizeof primit - plin);
     if (n == -1) {
       break;
     }
     if (n <= 0) {
-      inchis = true;
-      return n == 0 ? PRELUARE_INCHISA : n == -3 ? PRELUARE_TACERE : PRELUARE_PIERDUTA;
+      return n == 0 ? CITIT_INCHIS : n == -3 ? CITIT_TACERE : CITIT_PIERDUT;
     }
     plin += static_cast<std::size_t>(n);
+    c = CITIT_DATE;
+    if (forma == 2) {
+      analiza();
+    }
   }
-  return PRELUARE_DATE;
+  return c;
 }
 
 const char *motiv_sfarsit(Preluare p) {
-  return p == PRELUARE_INCHISA ? "xsio: celalalt jucator a iesit din joc"
-         : p == PRELUARE_TACERE
-             ? "xsio: celalalt calculator nu mai raspunde; jocul se incheie la randul lui"
-             : "xsio: legatura cu celalalt jucator s-a pierdut";
+  switch (p) {
+  case PRELUARE_INCHISA:
+    return "xsio: celalalt jucator a iesit din joc";
+  case PRELUARE_TACERE:
+    return "xsio: celalalt calculator nu mai raspunde; jocul se incheie la randul lui";
+  case PRELUARE_NEINTORS:
+    return "xsio: celalalt calculator nu s-a intors in 2 minute; jocul se incheie la randul lui";
+  case PRELUARE_RESPINS:
+    return "xsio: celalalt calculator nu ne mai primeste in joc; jocul se incheie la randul lui";
+  default:
+    return "xsio: legatura cu celalalt jucator s-a pierdut";
+  }
 }
 
 long linie_primita(char *out) {
-  const void *sfarsit = std::memchr(primit, '\n', plin);
+  // The framed form: only whole lines of the player's count; the mark goes.
+  const std::size_t gata = forma == 2 ? analizat : plin;
+  const std::size_t semn = forma == 2 ? 1 : 0;
+  const void *sfarsit = std::memchr(primit, '\n', gata);
   std::size_t lung = 0;
   std::size_t luat = 0;
   if (sfarsit != nullptr) {
     lung = static_cast<std::size_t>(static_cast<const char *>(sfarsit) - primit);
     luat = lung + 1;
-  } else if (plin > LINIE_RETEA_MAX) {
+  } else if (plin - (forma == 2 ? analizat : 0) > LINIE_RETEA_MAX + semn) {
     return -3;
-  } else if (inchis && plin > 0) {
+  } else if (inchis && plin > 0 && forma == 1) {
     lung = luat = plin; // a last line cut short by the close
   } else {
     return inchis ? -2 : -1;
   }
-  if (lung > LINIE_RETEA_MAX) {
+  if (lung > LINIE_RETEA_MAX + semn) {
     return -3;
   }
-  std::memcpy(out, primit, lung);
+  std::memcpy(out, primit + semn, lung - semn);
   std::memmove(primit, primit + luat, plin - luat);
   plin -= luat;
-  return static_cast<long>(lung);
+  analizat -= forma == 2 ? luat : 0;
+  return static_cast<long>(lung - semn);
 }

@@ -1,10 +1,18 @@
 // Playing at two computers: the connection carries the two players' input
-// streams and nothing else. Each side sends the lines its own player types,
-// and reads the other player's entries from the connection exactly where it
-// would read them from its own keyboard.
+// streams. Each side sends the lines its own player types, and reads the
+// other player's entries from the connection exactly where it would read
+// them from its own keyboard.
 //
-// The connection itself has one implementation per platform, chosen by the
-// build; the lines on it are common to all platforms.
+// Two forms of the lines: the first, plain lines as typed, is what a plain
+// text client speaks; the second frames each line, so the connection can
+// also carry its own short lines (a count of the lines received, which is
+// also the sign of life sent every second, and the token of player 2's
+// seat). With the second form a connection that breaks is waited out: the
+// guest comes back, from whatever address it now has, and each side sends
+// again only what the other missed.
+//
+// The sockets have one implementation per platform, chosen by the build;
+// the lines and the game's connection are common to all platforms.
 #pragma once
 
 #include <cstddef>
@@ -13,23 +21,26 @@
 
 // Opens the connection before the game: hosting (`gazda`), listens on
 // adresa (empty: every address) and port, takes the first player who greets
-// as this game does, then stops listening; joining, connects to adresa and
-// port and greets. Says what happens on standard error. False when it
-// cannot be opened; the program then ends with status 3.
+// as this game does; joining, connects to adresa and port and greets. Says
+// what happens on standard error. False when it cannot be opened; the
+// program then ends with status 3.
 bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port);
 
-// ---- The connection (one implementation per platform) ----------------------
+// ---- The sockets (one implementation per platform) -------------------------
 
 // How many connections the host hears out at once, while their greetings
 // are awaited.
 constexpr std::size_t ASTEPTATI_MAX = 8;
 
-// A connection not yet the game's, while its greeting is awaited.
+// A connection.
 using Legatura = long long;
 
 // Listens on adresa (empty: every address) and port, without waiting in
 // accept; false when it cannot.
 bool retea_ascultare(const char *adresa, const char *port);
+
+// The listening socket, -1 when there is none.
+Legatura retea_ascultator();
 
 // Takes the next player who has connected (small writes sent at once), with
 // where from in de_la: the connection; -1 when nobody is waiting now, -2
@@ -46,9 +57,17 @@ void retea_fara_ascultare();
 constexpr std::size_t ADRESA_NUMERICA_MAX = 64;
 std::size_t retea_adrese_locale(char (*adrese)[ADRESA_NUMERICA_MAX], std::size_t max);
 
-// Connects to adresa and port (small writes sent at once); -1 when it
-// cannot.
+// Connects to adresa and port (small writes sent at once), and keeps where
+// it connected for retea_reconectare; -1 when it cannot.
 Legatura retea_conectare(const char *adresa, const char *port);
+
+// Starts connecting again where retea_conectare connected, from whatever
+// address this computer now has, without waiting: the connection, or -1.
+Legatura retea_reconectare();
+
+// Whether connection l, started by retea_reconectare, is made: 1 yes, 0
+// not yet, -1 it failed.
+int retea_conectata(Legatura l);
 
 // Sends what connection l takes now of n bytes: the count (0 when it takes
 // nothing now), -1 once the connection is gone. It never waits.
@@ -69,62 +88,147 @@ bool retea_deschisa(Legatura l);
 // something to read (or closed), or, with `ascultare`, somebody connects.
 void retea_asteptare_salut(const Legatura *l, std::size_t n, bool ascultare, int ms);
 
-// Closes connection l.
+// Closes connection l: the other side reads its end.
 void retea_inchidere_a(Legatura l);
 
-// Connection l is the game's connection from now on.
-void retea_folosire(Legatura l);
+// Closes connection l with a reset: the other side never takes it for its
+// player's leaving.
+void retea_abandon(Legatura l);
 
-// Sends what the game's connection takes now of n bytes, as
-// retea_trimitere_la does: the count (0 when it takes nothing now), -1
-// once the connection is gone.
-long RETEA_TRIMITERE(const char *s, std::size_t n);
+// Sends nothing more on connection l: the other side reads its end.
+void retea_sfarsit_la(Legatura l);
 
-// Sends nothing more: the other side sees the end of this player's input.
-void RETEA_SFARSIT_TRIMITERE();
+// The system watches connection l, the game's from now on: a computer that
+// vanishes is told by a failed read within about ten seconds.
+void retea_paza(Legatura l);
 
-// Takes what has come, at most n bytes, without waiting, as
-// retea_citire_de_la does.
-long RETEA_CITIRE(char *buf, std::size_t n);
-
-// The connection's descriptor, to wait on it with the keyboard; -1 once it
-// is closed.
-long long RETEA_DESCRIPTOR();
+// n bytes from the system's source of secrets; false when it has none.
+bool retea_aleator(unsigned char *b, std::size_t n);
 
 // ---- The lines (common) -----------------------------------------------------
 
-// Each side's first line, line end included.
-constexpr char SALUT[] = "XSIO 1\n";
+// The greetings: each side's first line, line end included. A guest that
+// comes back greets with the second form, its token and the count of lines
+// it has received: "XSIO 2 <token> <count>".
+constexpr char SALUT_SIMPLU[] = "XSIO 1\n";
+constexpr char SALUT[] = "XSIO 2\n";
+
+// The longest greeting, its line end counted; a token's hex digits.
+constexpr std::size_t SALUT_MAX = 64;
+constexpr std::size_t JETON_LUNG = 32;
 
 // The longest line, its line end not counted.
 constexpr std::size_t LINIE_RETEA_MAX = 1024;
 
-// Whether the first n bytes received are exactly the greeting: 1 yes, 0 no,
-// -1 not yet known (a shorter start of it).
+// The greeting in the first n bytes received: 1 the plain form, 2 the
+// framed one, 3 a guest coming back, 0 none of these, -1 not yet known (a
+// shorter start of one).
 int salut_primit(const char *s, std::size_t n);
 
-// What reading the connection found: more of the other player's lines (or
-// nothing yet), the other side's close, or a failed connection. A close or
-// a failure is found once; the caller tells the player, in the words of
-// motiv_sfarsit.
-enum Preluare { PRELUARE_DATE, PRELUARE_INCHISA, PRELUARE_PIERDUTA, PRELUARE_TACERE };
+// A coming-back greeting's token (JETON_LUNG digits and an end, into
+// jeton) and count; false when s is not one.
+bool salut_revenire(const char *s, std::size_t n, char *jeton, unsigned long long &numar);
 
-// Reads what has come on the connection into the receiving buffer, as far
-// as it has room: nothing more is read than the game needs.
-Preluare RETEA_PRELUARE();
+// What reading found: more of the other player's lines (or nothing yet), or
+// the end of them, found once, told in the words of motiv_sfarsit: the
+// other side closed, the connection failed, the other computer went
+// silent, did not come back within the time its seat is kept, or would not
+// have this one back.
+enum Preluare {
+  PRELUARE_DATE,
+  PRELUARE_INCHISA,
+  PRELUARE_PIERDUTA,
+  PRELUARE_TACERE,
+  PRELUARE_NEINTORS,
+  PRELUARE_RESPINS
+};
 
-// Why the game at two computers ends, as the player reads it, for a close
-// or a failure found by RETEA_PRELUARE.
+// Why the game at two computers ends, as the player reads it.
 const char *motiv_sfarsit(Preluare p);
 
-// Starts receiving anew: nothing received, the other side not closed.
-void primire_noua();
+// What reading a connection found.
+enum Citit { CITIT_NIMIC, CITIT_DATE, CITIT_INCHIS, CITIT_PIERDUT, CITIT_TACERE };
 
-// Whether the connection is still to be watched: open, with room to read.
-bool retea_urmarita();
+// Starts receiving anew, in the given form of the lines (1 or 2).
+void primire_noua(int forma);
+
+// The connection was replaced: a line cut short by the break is dropped.
+void primire_reluata();
+
+// Reads what has come on l into the receiving buffer, as far as it has
+// room (nothing more is read than the game needs), and takes the
+// connection's own lines out of it.
+Citit primire_de_la(Legatura l);
+
+// No more comes: the other player's input ends after what was received.
+void primire_sfarsit();
+
+// Whether the receiving buffer has no room to read into.
+bool primire_plina();
+
+// Whether the other player's input has ended.
+bool primire_incheiata();
+
+// How many of the other player's lines have come, whole.
+unsigned long long primire_numar();
+
+// The newest count of lines the other side said it has received since
+// the last call, or -1; the token it gave, into jeton, or false.
+long long confirmare_luata();
+bool jeton_luat(char *jeton);
 
 // The next whole line received (its line end dropped) into out, which holds
 // LINIE_RETEA_MAX bytes: its length; -1 when none has come yet; -2 at the
 // end (closed; a last line without line end is given first); -3 for a line
 // longer than LINIE_RETEA_MAX (a protocol error).
 long linie_primita(char *out);
+
+// ---- The game's connection (common) ----------------------------------------
+
+// Connection l is the game's from now on, in the given form of the lines;
+// the host gives a guest of the framed form its token.
+void sesiune_pornire(Legatura l, int forma, bool gazda);
+
+// Sends the player's line s (n bytes, its line end included): the count
+// taken (0 when there is no room for it now), -1 once the game at two
+// computers has ended. In the framed form a line is taken whole and kept
+// until the other side has it, through any break.
+long RETEA_TRIMITERE(const char *s, std::size_t n);
+
+// This player's input has ended: the other side reads its end once it has
+// everything before it.
+void RETEA_SFARSIT_TRIMITERE();
+
+// Whether lines of this player's are still on their way before the end of
+// its input can be sent: the caller waits for the connection meanwhile.
+bool RETEA_TRIMITERE_IN_CURS();
+
+// Does what is due on the connections: takes what has come, sends what
+// waits and the sign of life, notices silence, waits out a break (the host
+// keeps the seat, the guest connects again) and turns strangers away. The
+// end of the other player's lines is found once; anything else is
+// PRELUARE_DATE.
+Preluare RETEA_PRELUARE();
+
+// The next line to tell the player about the connection (a break, a
+// return, a stranger turned away), or null.
+const char *RETEA_VESTE();
+
+// A connection to wait on, and whether for reading or for room to send.
+struct Urmarit {
+  Legatura l;
+  bool citire;
+  bool scriere;
+};
+constexpr std::size_t URMARITE_MAX = ASTEPTATI_MAX + 3;
+
+// The connections to wait on now (at most URMARITE_MAX): their count.
+std::size_t RETEA_URMARITE(Urmarit *u);
+
+// Milliseconds until RETEA_PRELUARE is due even if nothing comes; -1 for
+// never.
+int RETEA_TERMEN_MS();
+
+// Whether the connection is still to be waited on: the game at two
+// computers goes on, with room to read.
+bool retea_urmarita();

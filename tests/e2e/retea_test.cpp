@@ -139,7 +139,7 @@ TEST(ReteaPlecare, AHostThatLeavesRightAfterItsGreetingIsAGameThatEnded) {
   Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
   const int c = accept(l, nullptr, nullptr);
   ASSERT_GE(c, 0);
-  EXPECT_EQ(primeste(c, "XSIO 1\n"), "XSIO 1\n");
+  EXPECT_EQ(primeste(c, "XSIO 2\n"), "XSIO 2\n");
   // The greeting and the close arrive together, before the guest reads.
   trimite(c, "XSIO 1\n");
   shutdown(c, SHUT_WR);
@@ -165,7 +165,7 @@ TEST_P(Salut, TheHostTurnsAWrongGreetingAwayAndKeepsWaiting) {
   Proces h = gazduire(baza + ".gazda.in", port);
   const int rau = conectare(port);
   ASSERT_GE(rau, 0);
-  EXPECT_EQ(primeste(rau, "\n"), "XSIO 1\n");
+  EXPECT_EQ(primeste(rau, "\n"), "XSIO 2\n");
   trimite(rau, GetParam());
   // Silence, or a greeting without its line end, is turned away after 10 s.
   ASSERT_TRUE(asteptare_erori(h, "conexiune respinsa", 20)) << citire(h.erori_cale);
@@ -180,7 +180,7 @@ TEST_P(Salut, TheHostTurnsAWrongGreetingAwayAndKeepsWaiting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Greetings, Salut,
-                         ::testing::Values("XSIO 2\n", "xsio 1\n", "XSIO 1 \n", "XSIO 1\r\n",
+                         ::testing::Values("XSIO 3\n", "xsio 1\n", "XSIO 1 \n", "XSIO 1\r\n",
                                            "SSH-2.0-OpenSSH\r\n", "GET / HTTP/1.0\r\n\r\n",
                                            "XSIO 1", ""));
 
@@ -196,7 +196,7 @@ TEST(ReteaSalut, SilentConnectionsNeverHoldUpAProperGuest) {
   for (int &t : tacute) {
     t = conectare(port);
     ASSERT_GE(t, 0);
-    EXPECT_EQ(primeste(t, "\n"), "XSIO 1\n");
+    EXPECT_EQ(primeste(t, "\n"), "XSIO 2\n");
   }
   const Rezultat rh = joc_cu_oaspete(h, port, baza);
   EXPECT_EQ(rh.erori.find("respinsa"), std::string::npos) << rh.erori;
@@ -231,7 +231,7 @@ int oaspete_fals(const Proces &h, int port) {
   const int s = conectare(port);
   if (s >= 0) {
     trimite(s, "XSIO 1\n");
-    EXPECT_EQ(primeste(s, "\n").rfind("XSIO 1\n", 0), 0U);
+    EXPECT_EQ(primeste(s, "\n").rfind("XSIO 2\n", 0), 0U);
     EXPECT_TRUE(asteptare_erori(h, "s-a conectat"));
   }
   return s;
@@ -266,7 +266,7 @@ TEST(ReteaSalut, ANinthWaitingConnectionMakesTheOldestGiveWay) {
   for (int i = 0; i < 9; i++) {
     tacute.push_back(conectare(port));
     ASSERT_GE(tacute.back(), 0);
-    EXPECT_EQ(primeste(tacute.back(), "\n"), "XSIO 1\n") << "connection " << i;
+    EXPECT_EQ(primeste(tacute.back(), "\n"), "XSIO 2\n") << "connection " << i;
   }
   EXPECT_TRUE(inchisa(tacute[0])) << "the oldest was not dropped";
   for (int i = 1; i < 9; i++) {
@@ -287,15 +287,16 @@ TEST(ReteaSalut, ASilentConnectionIsTurnedAwayAtItsOwnTime) {
   Proces h = gazduire("", port);
   const int prima = conectare(port);
   ASSERT_GE(prima, 0);
-  EXPECT_EQ(primeste(prima, "\n"), "XSIO 1\n");
-  const auto t0 = std::chrono::steady_clock::now(); // taken by now: its time runs
+  EXPECT_EQ(primeste(prima, "\n"), "XSIO 2\n");
+  const auto t0 = std::chrono::steady_clock::now();            // taken by now: its time runs
   std::this_thread::sleep_until(t0 + std::chrono::seconds(5)); // the second comes later
   const int a_doua = conectare(port);
   ASSERT_GE(a_doua, 0);
-  EXPECT_EQ(primeste(a_doua, "\n"), "XSIO 1\n");
+  EXPECT_EQ(primeste(a_doua, "\n"), "XSIO 2\n");
   bool inchisa_prima = false;
   auto cand = t0;
-  while (!inchisa_prima && std::chrono::steady_clock::now() < t0 + std::chrono::milliseconds(12500)) {
+  while (!inchisa_prima &&
+         std::chrono::steady_clock::now() < t0 + std::chrono::milliseconds(12500)) {
     pollfd p{prima, POLLIN, 0};
     if (poll(&p, 1, 20) > 0) {
       char b = 0;
@@ -319,7 +320,7 @@ TEST(ReteaSalut, TheOtherWaitingConnectionsAreClosedAsTheGameStarts) {
   Proces h = gazduire("", port);
   const int tacuta = conectare(port);
   ASSERT_GE(tacuta, 0);
-  EXPECT_EQ(primeste(tacuta, "\n"), "XSIO 1\n");
+  EXPECT_EQ(primeste(tacuta, "\n"), "XSIO 2\n");
   const int s = oaspete_fals(h, port);
   ASSERT_GE(s, 0);
   EXPECT_TRUE(inchisa(tacuta)) << "still open once the game started";
@@ -448,7 +449,7 @@ TEST(ReteaOstila, AConnectionClosedMidLineEndsWithThatLine) {
   trimite(s, "XSIO 1\n");
   // The host's symbol and move are read before closing: a socket closed with
   // unread data resets the connection, which the host rightly tells as lost.
-  EXPECT_EQ(primeste(s, "5\n"), "XSIO 1\nx\n5\n");
+  EXPECT_EQ(primeste(s, "5\n"), "XSIO 2\nx\n5\n");
   trimite(s, "1");
   close(s);
   const Rezultat r = sfarsit(h);

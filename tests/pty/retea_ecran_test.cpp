@@ -89,7 +89,7 @@ TEST_P(ReteaMotiv, TheReasonIsOnThePlayersScreenAfterTheWindowCloses) {
   }
   ASSERT_GE(s, 0);
   trimite(s, "XSIO 1\n");
-  EXPECT_EQ(primeste(s, "\n"), "XSIO 1\n");
+  EXPECT_EQ(primeste(s, "\n"), "XSIO 2\n");
   if (k.gazda) {
     // Player 1 is at this terminal: its symbol and move go to the peer.
     ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
@@ -165,7 +165,7 @@ TEST(ReteaMotivErori, TheReasonIsSaidAgainOnStandardError) {
   close(ascultare);
   ASSERT_GE(s, 0);
   trimite(s, "XSIO 1\nx\n5\n");
-  EXPECT_EQ(primeste(s, "\n"), "XSIO 1\n");
+  EXPECT_EQ(primeste(s, "\n"), "XSIO 2\n");
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
   close(s); // the host leaves
   e.scrie("1\n");

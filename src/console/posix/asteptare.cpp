@@ -11,7 +11,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "../../retea/posix/trimitere.h"
 #include "../../retea/retea.h"
 #include "anunt.h"
 #include "ceas.h"
@@ -55,74 +54,87 @@ void revenire() {
 enum Scop { O_TASTA, O_PAUZA, DATE_DIN_RETEA, LOC_DE_TRIMIS };
 
 /*
+ * Does what is due on the connection, and tells the player what it has
+ * to say: a break, a return, a stranger turned away, the end.
+ */
+void retea_la_zi() {
+  const Preluare pr = RETEA_PRELUARE();
+  for (const char *v = RETEA_VESTE(); v != nullptr; v = RETEA_VESTE()) {
+    mesaj(v);
+  }
+  if (pr != PRELUARE_DATE) {
+    mesaj(motiv_sfarsit(pr));
+  }
+}
+
+/*
  * The one wait: until standard input can be read (O_TASTA), or ms
  * milliseconds have passed (-1: no limit), or something comes on the
- * connection (DATE_DIN_RETEA), or the connection takes more to send
- * (LOC_DE_TRIMIS). While it waits for anything but a key, what is typed
- * at the terminal is taken in, kept for the prompts to come, and the
- * clicks made meanwhile are dropped: they were made at no move of this
- * keyboard's player.
+ * connection (DATE_DIN_RETEA), or the connection may take more to send
+ * (LOC_DE_TRIMIS). The connection is looked after at every wait, when
+ * something comes on it and when its time is due. While it waits for
+ * anything but a key, what is typed at the terminal is taken in, kept for
+ * the prompts to come, and the clicks made meanwhile are dropped: they
+ * were made at no move of this keyboard's player.
  */
 bool asteptare(Scop scop, int ms) {
   const bool intrare = scop == O_TASTA;
-  const bool retea = scop == DATE_DIN_RETEA;
-  const bool trimitere = scop == LOC_DE_TRIMIS;
+  const bool retea = scop == DATE_DIN_RETEA || scop == LOC_DE_TRIMIS;
   const long long pana_la = acum_ms() + ms;
   const sigset_t in_asteptare = masca_asteptare();
   for (;;) {
     revenire();
-    if (retea) {
+    if (scop == DATE_DIN_RETEA) {
       // The other computer's player is to type: no prompt here to answer.
       anunt_aratat(" (se asteapta celalalt calculator)");
     }
-    if (!(intrare || retea || trimitere ? golire_pentru_citire() : golire())) {
+    if (!(intrare || retea ? golire_pentru_citire() : golire())) {
       return false;
     }
-    struct pollfd p[3]{};
+    struct pollfd p[1 + URMARITE_MAX]{};
     nfds_t n = 0;
     const bool citire_taste = intrare || (moduri_pastrate() && tastatura_urmarita());
     if (citire_taste) {
       p[n++] = {STDIN_FILENO, POLLIN, 0};
     }
-    const bool cu_retea = retea_urmarita();
-    if (cu_retea) {
-      p[n++] = {static_cast<int>(RETEA_DESCRIPTOR()), POLLIN, 0};
+    const nfds_t de_la_retea = n;
+    Urmarit u[URMARITE_MAX];
+    const std::size_t nu = RETEA_URMARITE(u);
+    for (std::size_t i = 0; i < nu; i++) {
+      const short ev =
+          static_cast<short>((u[i].citire ? POLLIN : 0) | (u[i].scriere ? POLLOUT : 0));
+      p[n++] = {static_cast<int>(u[i].l), ev, 0};
     }
-    if (retea && !cu_retea) {
-      return true; // closed, or full: the reader takes what there is
+    if (retea && !retea_urmarita()) {
+      return true; // ended, or full: the reader takes what there is
     }
-    nfds_t de_trimis = n;
-    if (trimitere) {
-      if (RETEA_DESCRIPTOR_TRIMITERE() < 0) {
-        return true; // the send that follows tells what is wrong
-      }
-      p[n++] = {static_cast<int>(RETEA_DESCRIPTOR_TRIMITERE()), POLLOUT, 0};
-    }
-    struct timespec t {};
-    struct timespec *limita = nullptr;
+    const int termen = RETEA_TERMEN_MS();
+    long long ramas = -1;
     if (ms >= 0) {
-      long long ramas = pana_la - acum_ms();
+      ramas = pana_la - acum_ms();
       if (ramas < 0) {
         ramas = 0; // one look still, so a pending stop is taken
       }
-      t.tv_sec = static_cast<time_t>(ramas / 1000);
-      t.tv_nsec = static_cast<long>(ramas % 1000) * 1000000;
-      limita = &t;
     }
-    const int gata = ppoll(n > 0 ? p : nullptr, n, limita, &in_asteptare);
-    if (gata > 0) {
-      if (cu_retea && p[de_trimis - 1].revents != 0) {
-        const Preluare pr = RETEA_PRELUARE();
-        if (pr != PRELUARE_DATE) {
-          mesaj(motiv_sfarsit(pr));
-        }
-        if (retea) {
-          return true;
-        }
-      }
-      if (trimitere && p[de_trimis].revents != 0) {
+    const bool la_termen = termen >= 0 && (ramas < 0 || termen < ramas);
+    if (la_termen) {
+      ramas = termen;
+    }
+    struct timespec t {};
+    t.tv_sec = static_cast<time_t>(ramas / 1000);
+    t.tv_nsec = static_cast<long>(ramas % 1000) * 1000000;
+    const int gata = ppoll(n > 0 ? p : nullptr, n, ramas >= 0 ? &t : nullptr, &in_asteptare);
+    bool din_retea = la_termen && gata == 0;
+    for (nfds_t i = de_la_retea; gata > 0 && i < n; i++) {
+      din_retea = din_retea || p[i].revents != 0;
+    }
+    if (din_retea) {
+      retea_la_zi();
+      if (retea) {
         return true;
       }
+    }
+    if (gata > 0) {
       if (intrare && p[0].revents != 0) {
         return true;
       }
@@ -132,10 +144,13 @@ bool asteptare(Scop scop, int ms) {
       continue;
     }
     if (gata == 0) {
+      if (din_retea) {
+        continue;
+      }
       return false;
     }
     if (errno != EINTR) {
-      return intrare || retea || trimitere; // the call that follows tells what is wrong
+      return intrare || retea; // the call that follows tells what is wrong
     }
   }
 }

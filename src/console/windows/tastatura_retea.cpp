@@ -13,9 +13,15 @@
 
 namespace {
 
-/* Takes what came on the connection; a close or a failure is told at once. */
+/*
+ * Does what is due on the connection; a break, a return, a close or a
+ * failure is told at once.
+ */
 void preluare() {
   const Preluare p = RETEA_PRELUARE();
+  for (const char *v = RETEA_VESTE(); v != nullptr; v = RETEA_VESTE()) {
+    MESAJ(v);
+  }
   if (p != PRELUARE_DATE) {
     MESAJ(motiv_sfarsit(p));
   }
@@ -32,15 +38,14 @@ bool ASTEPTARE_RETEA() {
 }
 
 /*
- * ASTEPTARE_TRIMITERE: the connection alone, until it takes more; what
+ * ASTEPTARE_TRIMITERE: the connection alone, until it may take more; what
  * comes on it meanwhile is taken, so two sides that both send never wait
  * for each other, and a close is told at once.
  */
 bool ASTEPTARE_TRIMITERE() {
   std::cout.flush();
-  if (RETEA_ASTEPTARE_TRIMITERE(-1, retea_urmarita())) {
-    preluare();
-  }
+  RETEA_ASTEPTARE(-1);
+  preluare();
   return true;
 }
 

@@ -2,17 +2,18 @@
 // once.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "../retea.h"
-#include "trimitere.h"
 
 namespace {
 
@@ -20,8 +21,10 @@ namespace {
 const int coada_ascultare = 4;
 
 int ascultator = -1;
-int conexiune = -1;
-bool citire_inchisa = false; // the other side sends nothing more
+
+// Where retea_conectare connected, for connecting again.
+struct sockaddr_storage unde {};
+socklen_t unde_lung = 0;
 
 /*
  * A computer that vanishes (its link gone, its lid closed) sends nothing,
@@ -155,6 +158,10 @@ Legatura retea_conectare(const char *adresa, const char *port) {
       close(s);
       s = -1;
     }
+    if (s >= 0 && a->ai_addrlen <= sizeof unde) {
+      std::memcpy(&unde, a->ai_addr, a->ai_addrlen);
+      unde_lung = a->ai_addrlen;
+    }
   }
   freeaddrinfo(lista);
   if (s >= 0) {
@@ -218,37 +225,69 @@ void retea_inchidere_a(Legatura l) {
   }
 }
 
-void retea_folosire(Legatura l) {
-  conexiune = static_cast<int>(l);
-  citire_inchisa = false;
-  paza_tacerii(conexiune);
-}
-
-long RETEA_TRIMITERE(const char *s, std::size_t n) {
-  return conexiune >= 0 ? retea_trimitere_la(conexiune, s, n) : -1;
-}
-
-void RETEA_SFARSIT_TRIMITERE() {
-  if (conexiune >= 0) {
-    shutdown(conexiune, SHUT_WR);
+void retea_abandon(Legatura l) {
+  if (l >= 0) {
+    const struct linger imediat { 1, 0 };
+    setsockopt(static_cast<int>(l), SOL_SOCKET, SO_LINGER, &imediat, sizeof imediat);
+    close(static_cast<int>(l));
   }
 }
 
-long RETEA_CITIRE(char *buf, std::size_t n) {
-  if (conexiune < 0 || citire_inchisa) {
+void retea_sfarsit_la(Legatura l) {
+  shutdown(static_cast<int>(l), SHUT_WR);
+}
+
+void retea_paza(Legatura l) {
+  paza_tacerii(static_cast<int>(l));
+}
+
+Legatura retea_ascultator() {
+  return ascultator;
+}
+
+Legatura retea_reconectare() {
+  if (unde_lung == 0) {
+    return -1;
+  }
+  const int s = socket(unde.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (s < 0) {
+    return -1;
+  }
+  if (connect(s, reinterpret_cast<const struct sockaddr *>(&unde), unde_lung) != 0 &&
+      errno != EINPROGRESS) {
+    close(s);
+    return -1;
+  }
+  fara_intarziere(s);
+  return s;
+}
+
+int retea_conectata(Legatura l) {
+  struct pollfd p {
+    static_cast<int>(l), POLLOUT, 0
+  };
+  if (poll(&p, 1, 0) <= 0) {
     return 0;
   }
-  const long k = retea_citire_de_la(conexiune, buf, n);
-  if (k == 0 || k <= -2) {
-    citire_inchisa = true; // this side may still send
+  int eroare = 0;
+  socklen_t n = sizeof eroare;
+  if (getsockopt(static_cast<int>(l), SOL_SOCKET, SO_ERROR, &eroare, &n) != 0 || eroare != 0) {
+    return -1;
   }
-  return k;
+  return 1;
 }
 
-long long RETEA_DESCRIPTOR() {
-  return citire_inchisa ? -1 : conexiune;
-}
-
-long long RETEA_DESCRIPTOR_TRIMITERE() {
-  return conexiune;
+bool retea_aleator(unsigned char *b, std::size_t n) {
+  std::size_t luat = 0;
+  while (luat < n) {
+    const ssize_t k = getrandom(b + luat, n - luat, 0);
+    if (k < 0 && errno == EINTR) {
+      continue;
+    }
+    if (k <= 0) {
+      return false;
+    }
+    luat += static_cast<std::size_t>(k);
+  }
+  return true;
 }

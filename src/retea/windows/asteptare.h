@@ -3,10 +3,7 @@
 #pragma once
 
 // Waits at most ms milliseconds (-1: no limit) until something comes on
-// the connection, or it closes; true then.
+// a connection of the game's, or one takes more to send, or the
+// connection's own time is due: true then, and RETEA_PRELUARE does what
+// is due.
 bool RETEA_ASTEPTARE(int ms);
-
-// Waits at most ms milliseconds (-1: no limit) until the connection takes
-// more to send, or fails, or (with `cu_citire`, when there is room for it)
-// something comes on it; true for the last.
-bool RETEA_ASTEPTARE_TRIMITERE(int ms, bool cu_citire);

@@ -13,9 +13,9 @@
 #endif
 
 #include <cstdio>
+#include <cstring>
 
 #include "../retea.h"
-#include "asteptare.h"
 
 namespace {
 
@@ -23,8 +23,10 @@ namespace {
 const int coada_ascultare = 4;
 
 SOCKET ascultator = INVALID_SOCKET;
-SOCKET conexiune = INVALID_SOCKET;
-bool citire_inchisa = false; // the other side sends nothing more
+
+// Where retea_conectare connected, for connecting again.
+sockaddr_storage unde{};
+int unde_lung = 0;
 
 /* Winsock is started once, before the first socket. */
 bool pornire_winsock() {
@@ -157,6 +159,10 @@ Legatura retea_conectare(const char *adresa, const char *port) {
       closesocket(s);
       s = INVALID_SOCKET;
     }
+    if (s != INVALID_SOCKET && a->ai_addrlen <= sizeof unde) {
+      std::memcpy(&unde, a->ai_addr, a->ai_addrlen);
+      unde_lung = static_cast<int>(a->ai_addrlen);
+    }
   }
   freeaddrinfo(lista);
   if (s == INVALID_SOCKET) {
@@ -166,10 +172,6 @@ Legatura retea_conectare(const char *adresa, const char *port) {
   return static_cast<Legatura>(s);
 }
 
-/*
- * Sends what the connection takes; a blocking socket here takes it all,
- * the wait for room being in send itself.
- */
 /*
  * The socket stops waiting for the one send: what does not fit now is
  * left for the wait for room, as on POSIX.
@@ -225,57 +227,62 @@ void retea_inchidere_a(Legatura l) {
   }
 }
 
-void retea_folosire(Legatura l) {
-  conexiune = static_cast<SOCKET>(l);
-  citire_inchisa = false;
-  paza_tacerii(conexiune);
-}
-
-long RETEA_TRIMITERE(const char *s, std::size_t n) {
-  return conexiune != INVALID_SOCKET ? retea_trimitere_la(static_cast<Legatura>(conexiune), s, n)
-                                     : -1;
-}
-
-void RETEA_SFARSIT_TRIMITERE() {
-  if (conexiune != INVALID_SOCKET) {
-    shutdown(conexiune, SD_SEND);
+void retea_abandon(Legatura l) {
+  if (l >= 0) {
+    const linger imediat{1, 0};
+    setsockopt(static_cast<SOCKET>(l), SOL_SOCKET, SO_LINGER,
+               reinterpret_cast<const char *>(&imediat), sizeof imediat);
+    closesocket(static_cast<SOCKET>(l));
   }
 }
 
-long RETEA_CITIRE(char *buf, std::size_t n) {
-  if (conexiune == INVALID_SOCKET || citire_inchisa) {
+void retea_sfarsit_la(Legatura l) {
+  shutdown(static_cast<SOCKET>(l), SD_SEND);
+}
+
+void retea_paza(Legatura l) {
+  paza_tacerii(static_cast<SOCKET>(l));
+}
+
+Legatura retea_ascultator() {
+  return ascultator == INVALID_SOCKET ? -1 : static_cast<Legatura>(ascultator);
+}
+
+Legatura retea_reconectare() {
+  if (unde_lung == 0) {
+    return -1;
+  }
+  const SOCKET s = socket(unde.ss_family, SOCK_STREAM, IPPROTO_TCP);
+  u_long fara_asteptare = 1;
+  if (s == INVALID_SOCKET || ioctlsocket(s, FIONBIO, &fara_asteptare) != 0) {
+    retea_inchidere_a(s == INVALID_SOCKET ? -1 : static_cast<Legatura>(s));
+    return -1;
+  }
+  if (connect(s, reinterpret_cast<const sockaddr *>(&unde), unde_lung) != 0 &&
+      WSAGetLastError() != WSAEWOULDBLOCK) {
+    closesocket(s);
+    return -1;
+  }
+  fara_intarziere(s);
+  return static_cast<Legatura>(s);
+}
+
+int retea_conectata(Legatura l) {
+  const SOCKET s = static_cast<SOCKET>(l);
+  fd_set scriere;
+  fd_set eroare;
+  FD_ZERO(&scriere);
+  FD_ZERO(&eroare);
+  FD_SET(s, &scriere);
+  FD_SET(s, &eroare);
+  timeval t{0, 0};
+  if (select(0, nullptr, &scriere, &eroare, &t) <= 0) {
     return 0;
   }
-  const long k = retea_citire_de_la(static_cast<Legatura>(conexiune), buf, n);
-  if (k == 0 || k <= -2) {
-    citire_inchisa = true; // this side may still send
+  if (FD_ISSET(s, &eroare) != 0) {
+    return -1;
   }
-  return k;
-}
-
-long long RETEA_DESCRIPTOR() {
-  return citire_inchisa || conexiune == INVALID_SOCKET ? -1 : static_cast<long long>(conexiune);
-}
-
-bool RETEA_ASTEPTARE(int ms) {
-  return RETEA_DESCRIPTOR() >= 0 && citibil(conexiune, ms < 0 ? INFINITE : static_cast<DWORD>(ms));
-}
-
-bool RETEA_ASTEPTARE_TRIMITERE(int ms, bool cu_citire) {
-  if (conexiune == INVALID_SOCKET) {
-    return false;
-  }
-  fd_set scriere;
-  fd_set citire;
-  FD_ZERO(&scriere);
-  FD_ZERO(&citire);
-  FD_SET(conexiune, &scriere);
-  if (cu_citire) {
-    FD_SET(conexiune, &citire);
-  }
-  timeval t{ms / 1000, (ms % 1000) * 1000};
-  if (select(0, cu_citire ? &citire : nullptr, &scriere, nullptr, ms < 0 ? nullptr : &t) <= 0) {
-    return false;
-  }
-  return cu_citire && FD_ISSET(conexiune, &citire) != 0;
+  u_long blocant = 0; // as every connection of the game: sends wait for nobody all the same
+  ioctlsocket(s, FIONBIO, &blocant);
+  return 1;
 }

@@ -1,0 +1,14 @@
+// The connection's clock: milliseconds that only go forward.
+#pragma once
+
+#include <chrono>
+
+namespace {
+
+inline long long ceas_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+} // namespace

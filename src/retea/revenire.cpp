@@ -1,0 +1,129 @@
+// Coming back after a break. The guest starts a connection every two
+// seconds until one is made (a connection started during the break may
+// hang on the system's slow retries), greets with its token, and waits
+// for the host's greeting; the host hears every connection out as before
+// the game, and takes back only the token it gave.
+#include "revenire.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "asteptati.h"
+#include "ceas.h"
+
+namespace {
+
+// How long a connection being made is given before another is started.
+constexpr long long INCERCARE_MS = 2000;
+
+// The guest's connection being made, and when it was started.
+Asteptat incercare{-1, {}, 0, 0, {}};
+bool conectata = false;
+long long pornita = 0;
+
+/* Whether two tokens are the same, looked at whole whatever they hold. */
+bool acelasi_jeton(const char *a, const char *b) {
+  unsigned char d = 0;
+  for (std::size_t i = 0; i < JETON_LUNG; i++) {
+    d |= static_cast<unsigned char>(a[i] ^ b[i]);
+  }
+  return d == 0;
+}
+
+} // namespace
+
+void revenire_oaspete_oprire() {
+  if (incercare.l >= 0) {
+    retea_abandon(incercare.l);
+  }
+  incercare.l = -1;
+  conectata = false;
+}
+
+Legatura revenire_oaspete(const char *jeton, unsigned long long primite) {
+  const long long acum = ceas_ms();
+  if (incercare.l >= 0 && !conectata) {
+    const int c = retea_conectata(incercare.l);
+    if (c > 0) {
+      char salut_trimis[SALUT_MAX];
+      std::snprintf(salut_trimis, sizeof salut_trimis, "XSIO 2 %.32s %llu\n", jeton, primite);
+      const Legatura l = incercare.l;
+      incercare = asteptare_noua(l, "", salut_trimis);
+      conectata = true;
+    } else if (c < 0 || acum - pornita >= INCERCARE_MS) {
+      revenire_oaspete_oprire();
+    }
+  }
+  if (conectata) {
+    const Salut s = salut(incercare, false);
+    if (s == BUN && salut_primit(incercare.primit, incercare.n) == 2) {
+      const Legatura l = incercare.l;
+      incercare.l = -1;
+      conectata = false;
+      return l;
+    }
+    if (s != NECUNOSCUT) {
+      revenire_oaspete_oprire();
+    }
+  }
+  if (incercare.l < 0 && acum - pornita >= INCERCARE_MS) {
+    incercare.l = retea_reconectare();
+    pornita = acum;
+  }
+  return -1;
+}
+
+Legatura revenire_gazda(const char *jeton, unsigned long long &primite, char *veste,
+                        std::size_t max, bool &ascultare) {
+  veste[0] = '\0';
+  if (ascultare && !asteptati_primire()) {
+    ascultare = false;
+  }
+  for (std::size_t i = 0; i < asteptati_numar; i++) {
+    const Salut s = salut(asteptati[i], true);
+    if (s == NECUNOSCUT) {
+      continue;
+    }
+    char al_lui[JETON_LUNG + 1];
+    if (s == BUN && salut_revenire(asteptati[i].primit, asteptati[i].n, al_lui, primite) &&
+        acelasi_jeton(al_lui, jeton)) {
+      const Legatura l = asteptati[i].l;
+      asteptati_scoatere(i);
+      return l;
+    }
+    asteptati_respingere(i,
+                         s == BUN ? "xsio: conexiune respinsa de la %s: locul jucatorului 2 "
+                                    "este ocupat"
+                                  : "xsio: conexiune respinsa de la %s: nu este un joc xsio",
+                         veste, max);
+    return -1;
+  }
+  return -1;
+}
+
+std::size_t revenire_urmarite(Urmarit *u, std::size_t max) {
+  std::size_t n = 0;
+  if (incercare.l >= 0 && n < max) {
+    u[n++] = {incercare.l, conectata, !conectata};
+  }
+  const Legatura a = retea_ascultator();
+  if (a >= 0 && n < max) {
+    u[n++] = {a, true, false};
+  }
+  for (std::size_t i = 0; i < asteptati_numar && n < max; i++) {
+    u[n++] = {asteptati[i].l, true, false};
+  }
+  return n;
+}
+
+int revenire_termen_ms(bool oaspete) {
+  int ms = pana_la_primul(asteptati, asteptati_numar);
+  int t = -1;
+  if (oaspete && conectata) {
+    t = pana_la_primul(&incercare, 1);
+  } else if (oaspete) {
+    const long long ramas = pornita + INCERCARE_MS - ceas_ms();
+    t = ramas < 0 ? 0 : static_cast<int>(ramas);
+  }
+  return t >= 0 && (ms < 0 || t < ms) ? t : ms;
+}

@@ -1,0 +1,31 @@
+// Coming back after a break, in the framed form: the guest connects again
+// from whatever address it now has and greets with its token; the host
+// goes on listening and takes back only the guest holding the seat.
+#pragma once
+
+#include <cstddef>
+
+#include "retea.h"
+
+// The guest: one step of connecting again, its token and count of lines
+// received given for its greeting. The connection once the host has
+// greeted on it; -1 while none is.
+Legatura revenire_oaspete(const char *jeton, unsigned long long primite);
+
+// The guest gives up connecting again.
+void revenire_oaspete_oprire();
+
+// The host: takes in who has connected and hears them out. The connection
+// of the guest holding the seat (token `jeton`), greeted, with in primite
+// the count of lines it has received; -1 when it is not there. A stranger
+// or a wrong token is turned away, and told in veste (empty when none).
+// False in `ascultare` once no more can be taken.
+Legatura revenire_gazda(const char *jeton, unsigned long long &primite, char *veste,
+                        std::size_t max, bool &ascultare);
+
+// The connections coming back to wait on, into u: their count.
+std::size_t revenire_urmarite(Urmarit *u, std::size_t max);
+
+// Milliseconds until a step is due even if nothing comes (`oaspete`: the
+// guest is connecting again); -1 for never.
+int revenire_termen_ms(bool oaspete);

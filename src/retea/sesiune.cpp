@@ -1,0 +1,214 @@
+// The game's connection, the same on every platform. In the plain form it
+// carries the players' lines and nothing else, and its end is the game's.
+// In the framed form each side sends a sign of life every second; a
+// connection that says nothing for 11 seconds, or fails, is a break, not
+// an end: the host keeps player 2's seat for 2 minutes, the guest connects
+// again meanwhile, and once it is back each side sends again the lines
+// the other lacks. Only a close (the other player left) or the 2 minutes
+// end it.
+#include <cstdio>
+#include <cstring>
+
+#include "asteptati.h"
+#include "ceas.h"
+#include "retea.h"
+#include "revenire.h"
+#include "sesiune.h"
+#include "trimise.h"
+#include "vesti.h"
+
+Stare stare = NICIUNA;
+int forma = 1;
+bool gazda = false;
+Legatura conexiune = -1;
+bool ascultare = false;
+char jeton[JETON_LUNG + 1];
+bool are_jeton = false;
+long long ultima_primire = 0;
+long long ultima_trimitere = 0;
+long long cazut_la = 0;
+bool numar_datorat = false;
+bool asteapta_numar = false;
+bool sfarsit_cerut = false;
+bool sfarsit_trimis = false;
+bool loc_cerut = false;
+Preluare de_spus = PRELUARE_DATE;
+
+namespace {
+
+/*
+ * The connection broke (silence, a reset, a failure): the host keeps the
+ * seat and the guest connects again. An end of this player's input already
+ * sent, or a guest without a token, cannot come back.
+ */
+void cadere(Citit cum) {
+  const Preluare p = cum == CITIT_TACERE ? PRELUARE_TACERE : PRELUARE_PIERDUTA;
+  if (sfarsit_trimis || !are_jeton) {
+    sesiune_incheiere(p);
+    return;
+  }
+  retea_abandon(conexiune);
+  conexiune = -1;
+  primire_reluata();
+  stare = CAZUT;
+  cazut_la = ceas_ms();
+  asteapta_numar = false;
+  char text[MESAJ_MAX];
+  std::snprintf(text, sizeof text, "xsio: %s; %s inca %lld s (Ctrl-C: iesire)",
+                cum == CITIT_TACERE ? "celalalt calculator nu raspunde"
+                                    : "legatura cu celalalt calculator s-a intrerupt",
+                gazda ? "locul jucatorului 2 ramane pastrat" : "incerc sa ma reconectez",
+                LOC_PASTRAT_MS / 1000);
+  vestire(text);
+}
+
+/*
+ * Connection l takes the place of the broken one; the other side has the
+ * first `lor` of this side's lines. The host sends its own count first.
+ */
+void reluare(Legatura l, unsigned long long lor) {
+  if (!trimise_confirmare(lor)) {
+    retea_inchidere_a(l);
+    vestire("xsio: conexiune respinsa: spune ca are linii netrimise");
+    return;
+  }
+  if (conexiune >= 0) {
+    retea_abandon(conexiune);
+  }
+  conexiune = l;
+  retea_paza(l);
+  primire_reluata();
+  trimise_de_la_capat();
+  char c[SALUT_MAX];
+  std::snprintf(c, sizeof c, "C %llu\n", primire_numar());
+  trimise_proprie(c);
+  if (stare == CAZUT) {
+    vestire("xsio: celalalt calculator s-a intors; jocul continua");
+  }
+  stare = LEGAT;
+  ultima_primire = ultima_trimitere = ceas_ms();
+}
+
+} // namespace
+
+/* The game at two computers has ended, for the reason p, told once. */
+void sesiune_incheiere(Preluare p) {
+  stare = INCHEIAT;
+  primire_sfarsit();
+  de_spus = p;
+  if (forma == 2) {
+    if (conexiune >= 0) {
+      retea_inchidere_a(conexiune);
+      conexiune = -1;
+    }
+    revenire_oaspete_oprire();
+    asteptati_inchidere();
+    retea_fara_ascultare();
+  }
+}
+
+/* Sends what waits, a sign of life when due, and the end once all is had. */
+void sesiune_trimitere() {
+  if (stare != LEGAT || asteapta_numar) {
+    return;
+  }
+  const long long acum = ceas_ms();
+  if (numar_datorat || acum - ultima_trimitere >= SEMN_MS) {
+    char c[SALUT_MAX];
+    std::snprintf(c, sizeof c, "C %llu\n", primire_numar());
+    const bool pus = trimise_proprie(c);
+    numar_datorat = numar_datorat && !pus;
+  }
+  const long k = trimise_golire(conexiune);
+  if (k < 0) {
+    cadere(CITIT_PIERDUT);
+    return;
+  }
+  if (k > 0) {
+    ultima_trimitere = acum;
+  }
+  if (sfarsit_cerut && !sfarsit_trimis && trimise_golite() && trimise_confirmate()) {
+    retea_sfarsit_la(conexiune);
+    sfarsit_trimis = true;
+  }
+}
+
+/* What came on the game's connection. */
+void sesiune_citire() {
+  const unsigned long long inainte = primire_numar();
+  const Citit c = primire_plina() ? CITIT_NIMIC : primire_de_la(conexiune);
+  if (c == CITIT_INCHIS) {
+    sesiune_incheiere(asteapta_numar ? PRELUARE_RESPINS : PRELUARE_INCHISA);
+    return;
+  }
+  if (c == CITIT_PIERDUT || c == CITIT_TACERE) {
+    if (forma == 1) {
+      sesiune_incheiere(c == CITIT_TACERE ? PRELUARE_TACERE : PRELUARE_PIERDUTA);
+    } else {
+      cadere(c);
+    }
+    return;
+  }
+  if (forma == 1) {
+    return;
+  }
+  const long long acum = ceas_ms();
+  if (c == CITIT_DATE || primire_plina()) {
+    ultima_primire = acum; // a full buffer reads nothing: silence is not measured then
+  }
+  numar_datorat = numar_datorat || primire_numar() != inainte;
+  if (!gazda && jeton_luat(jeton)) {
+    are_jeton = true;
+  }
+  const long long m = confirmare_luata();
+  if (m >= 0) {
+    if (!trimise_confirmare(static_cast<unsigned long long>(m))) {
+      sesiune_incheiere(PRELUARE_PIERDUTA); // it says it has lines never sent
+      return;
+    }
+    if (asteapta_numar) {
+      asteapta_numar = false;
+      trimise_de_la_capat();
+      vestire("xsio: celalalt calculator s-a intors; jocul continua");
+    }
+  }
+  if (acum - ultima_primire >= TACERE_MS) {
+    cadere(CITIT_TACERE);
+  }
+}
+
+/* The host takes back the guest holding the seat, and turns others away. */
+void sesiune_gazda() {
+  for (;;) {
+    char veste[MESAJ_MAX];
+    unsigned long long lor = 0;
+    const Legatura l = revenire_gazda(jeton, lor, veste, sizeof veste, ascultare);
+    if (veste[0] != '\0') {
+      vestire(veste);
+    }
+    if (l >= 0) {
+      reluare(l, lor);
+    } else if (veste[0] == '\0') {
+      return;
+    }
+  }
+}
+
+/* The guest connects again; either side gives up once the seat's time is out. */
+void sesiune_cadere() {
+  if (ceas_ms() - cazut_la >= LOC_PASTRAT_MS) {
+    sesiune_incheiere(PRELUARE_NEINTORS);
+    return;
+  }
+  if (!gazda) {
+    const Legatura l = revenire_oaspete(jeton, primire_numar());
+    if (l >= 0) {
+      conexiune = l;
+      retea_paza(l);
+      primire_reluata();
+      stare = LEGAT;
+      asteapta_numar = true;
+      ultima_primire = ultima_trimitere = ceas_ms();
+    }
+  }
+}

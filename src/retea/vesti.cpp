@@ -1,0 +1,31 @@
+// The lines the connection has for the player, in order.
+#include "vesti.h"
+
+#include <cstdio>
+
+#include "asteptati.h"
+#include "retea.h"
+
+namespace {
+
+constexpr std::size_t VESTI_MAX = 4;
+char vesti[VESTI_MAX][MESAJ_MAX];
+std::size_t puse = 0;
+std::size_t luate = 0;
+char luata[MESAJ_MAX];
+
+} // namespace
+
+void vestire(const char *text) {
+  if (puse - luate < VESTI_MAX) {
+    std::snprintf(vesti[puse++ % VESTI_MAX], MESAJ_MAX, "%s", text);
+  }
+}
+
+const char *RETEA_VESTE() {
+  if (luate == puse) {
+    return nullptr;
+  }
+  std::snprintf(luata, sizeof luata, "%s", vesti[luate++ % VESTI_MAX]);
+  return luata;
+}

@@ -1,0 +1,143 @@
+// A break in a game at two computers in the framed form, over loopback,
+// with a peer of the test's own on the other side: who may take the seat
+// back, and which lines go again once the connection is back.
+#include <string>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "numar.h"
+#include "partener.h"
+#include "port_liber.h"
+#include "rulare.h"
+
+namespace {
+
+/* Closes s with a reset, as a connection a router forgot ends. */
+void resetare(int s) {
+  const linger imediat{1, 0};
+  setsockopt(s, SOL_SOCKET, SO_LINGER, &imediat, sizeof imediat);
+  close(s);
+}
+
+/* The next connection to l, waited for at most 10 s; -1 when none comes. */
+int primire_in(int l) {
+  pollfd p{l, POLLIN, 0};
+  return poll(&p, 1, 10000) > 0 ? accept(l, nullptr, nullptr) : -1;
+}
+
+/* The token in "J <token>\n" among what the host sent; empty without one. */
+std::string jeton_din(const std::string &s) {
+  const std::size_t j = s.find("\nJ ");
+  return j == std::string::npos || j + 3 + 32 > s.size() ? "" : s.substr(j + 3, 32);
+}
+
+/* How many times `parte` is in `tot`. */
+std::size_t de_cate_ori(const std::string &tot, const std::string &parte) {
+  std::size_t n = 0;
+  for (std::size_t i = tot.find(parte); i != std::string::npos; i = tot.find(parte, i + 1)) {
+    n++;
+  }
+  return n;
+}
+
+} // namespace
+
+// The guest breaks off (a reset). While the seat waits, a stranger's
+// greeting, a plain client's and a wrong token are turned away; the guest
+// with the token comes back, says it has only the first of player 1's two
+// lines, and gets the second once, after the host's count.
+TEST(ReteaRevenire, OnlyTheTokenTakesTheSeatBackAndTheMissingLineComesOnce) {
+  const int port = port_liber();
+  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
+  const int s = conectare(port);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 2\n");
+  ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
+  const std::string inceput = primeste(s, "L5\n");
+  ASSERT_EQ(inceput.rfind("XSIO 2\nJ ", 0), 0U) << inceput;
+  const std::string jeton = jeton_din(inceput);
+  ASSERT_EQ(jeton.size(), 32U) << inceput;
+  EXPECT_NE(inceput.find("\nLx\nL5\n"), std::string::npos) << inceput;
+  const std::string semne = primeste(s, "C 0\nC 0\n");
+  EXPECT_NE(semne.find("C 0\nC 0\n"), std::string::npos) << "no sign of life each second";
+  resetare(s);
+  EXPECT_TRUE(asteptare_erori(h, "locul jucatorului 2 ramane pastrat inca 120 s (Ctrl-C: iesire)"))
+      << citire(h.erori_cale);
+
+  std::string gresit = jeton;
+  gresit[0] = gresit[0] == '0' ? '1' : '0';
+  const std::string straini[] = {"XSIO 2\n", "XSIO 1\n", "XSIO 2 " + gresit + " 2\n"};
+  for (const std::string &salut : straini) {
+    const int t = conectare(port);
+    ASSERT_GE(t, 0);
+    trimite(t, salut);
+    EXPECT_EQ(primeste(t), "XSIO 2\n") << "greeted, then closed: " << salut;
+    close(t);
+  }
+  EXPECT_EQ(de_cate_ori(citire(h.erori_cale), "locul jucatorului 2 este ocupat"), 3U)
+      << citire(h.erori_cale);
+
+  const int inapoi = conectare(port);
+  ASSERT_GE(inapoi, 0);
+  trimite(inapoi, "XSIO 2 " + jeton + " 1\n");
+  const std::string dupa = primeste(inapoi, "L5\n");
+  EXPECT_EQ(dupa.rfind("XSIO 2\nC 0\nL5\n", 0), 0U) << dupa;
+  EXPECT_TRUE(asteptare_erori(h, "celalalt calculator s-a intors; jocul continua"));
+  trimite(inapoi, "L1\n");
+  EXPECT_TRUE(asteptare_iesire(h, "JUCATOR 2 INTRODU POZITIA=1\n")) << citire(h.iesire_cale);
+  const std::string confirmat = primeste(inapoi, "C 1\n");
+  EXPECT_NE(confirmat.find("C 1\n"), std::string::npos) << "the host counts the move";
+  EXPECT_EQ(de_cate_ori(dupa + confirmat, "L5\n"), 1U) << "the missing line goes once";
+  close(inapoi);
+  EXPECT_TRUE(asteptare_erori(h, "celalalt jucator a iesit din joc"));
+  close(h.intrare_fd);
+  h.intrare_fd = -1;
+  sfarsit(h);
+}
+
+// The guest's side of a break: it connects again by itself with its token
+// and the count of lines it has, and sends again exactly those of its
+// lines the host says it lacks: after "C 0" its move once, after "C 1"
+// nothing.
+class ReteaRevenireOaspete : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReteaRevenireOaspete, SendsAgainOnlyWhatTheHostLacks) {
+  const int are_gazda = GetParam();
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
+  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const int c = primire_in(l);
+  ASSERT_GE(c, 0);
+  const std::string jeton(32, 'a');
+  trimite(c, "XSIO 2\nJ " + jeton + "\nLx\nL5\n");
+  ASSERT_TRUE(asteptare_iesire(o, "JUCATOR 2 INTRODU POZITIA="));
+  ASSERT_EQ(write(o.intrare_fd, "1\n", 2), 2);
+  const std::string inainte = primeste(c, "L1\n");
+  EXPECT_EQ(inainte.rfind("XSIO 2\n", 0), 0U) << inainte;
+  resetare(c);
+  const int c2 = primire_in(l);
+  ASSERT_GE(c2, 0) << "the guest did not connect again";
+  EXPECT_EQ(primeste(c2, "\n"), "XSIO 2 " + jeton + " 2\n") << "its token and both lines had";
+  trimite(c2, "XSIO 2\nC " + std::to_string(are_gazda) + "\nL3\n");
+  EXPECT_TRUE(asteptare_erori(o, "celalalt calculator s-a intors; jocul continua"))
+      << citire(o.erori_cale);
+  ASSERT_TRUE(asteptare_iesire(o, "JUCATOR 2 INTRODU POZITIA=", 2)) << citire(o.iesire_cale);
+  ASSERT_EQ(write(o.intrare_fd, "2\n", 2), 2);
+  const std::string dupa = primeste(c2, "L2\n");
+  EXPECT_EQ(de_cate_ori(dupa, "L1\n"), are_gazda == 0 ? 1U : 0U) << dupa;
+  EXPECT_NE(dupa.find("C 3\n"), std::string::npos) << "it counts the host's lines: " << dupa;
+  close(c2);
+  close(l);
+  EXPECT_TRUE(asteptare_erori(o, "celalalt jucator a iesit din joc"));
+  close(o.intrare_fd);
+  o.intrare_fd = -1;
+  sfarsit(o);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostCount, ReteaRevenireOaspete, ::testing::Values(0, 1));
