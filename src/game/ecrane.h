@@ -16,6 +16,11 @@ void JUCATORI(int la_distanta);
 // keyboard. True when that player's keyboard is this one.
 bool JUCATORUL(int n);
 
+// The game is over: in a game at two computers, what this player typed
+// reaches the other side before the program ends, through a break if there
+// is one.
+void JUCATORI_SFARSIT();
+
 // Reads the next non-blank character into ch. False at the end of input.
 bool CITIRE_CARACTER(char &ch);
 

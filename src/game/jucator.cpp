@@ -14,6 +14,7 @@ namespace {
 // here as the console reads it.
 int la_distanta = 0;
 std::streambuf *tastatura = nullptr;
+bool trimis_sfarsit = false; // this player's input has ended
 
 /*
  * Sends a line whole, waiting where the game waits whenever the connection
@@ -35,6 +36,19 @@ bool trimitere(const char *s, std::size_t n) {
 }
 
 /*
+ * This player's input ends, once: what was typed reaches the other side
+ * first, through a break if there is one.
+ */
+void sfarsit_trimitere() {
+  if (!trimis_sfarsit) {
+    trimis_sfarsit = true;
+    RETEA_SFARSIT_TRIMITERE();
+    while (RETEA_TRIMITERE_IN_CURS() && ASTEPTARE_TRIMITERE()) {
+    }
+  }
+}
+
+/*
  * The player here: a line at a time, at most the longest line the
  * connection carries, each sent to the other side before the game reads
  * it. The game here reads exactly what is sent: a longer line is cut
@@ -43,7 +57,6 @@ bool trimitere(const char *s, std::size_t n) {
  */
 struct Local : std::streambuf {
   char linie[LINIE_RETEA_MAX + 1];
-  bool trimis_sfarsit = false;
 
   int_type underflow() override {
     std::size_t n = 0;
@@ -57,14 +70,7 @@ struct Local : std::streambuf {
       ch = tastatura->sgetc();
     }
     if (n == 0) {
-      if (!trimis_sfarsit) {
-        RETEA_SFARSIT_TRIMITERE();
-        trimis_sfarsit = true;
-        // What was typed reaches the other side before this game ends,
-        // through a break if there is one.
-        while (RETEA_TRIMITERE_IN_CURS() && ASTEPTARE_TRIMITERE()) {
-        }
-      }
+      sfarsit_trimitere();
       return traits_type::eof();
     }
     if (linie[n - 1] != '\n') {
@@ -131,4 +137,10 @@ bool JUCATORUL(int n) {
     std::cin.rdbuf(n == la_distanta ? static_cast<std::streambuf *>(&distanta) : &local);
   }
   return n != la_distanta;
+}
+
+void JUCATORI_SFARSIT() {
+  if (la_distanta != 0) {
+    sfarsit_trimitere();
+  }
 }

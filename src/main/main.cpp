@@ -32,6 +32,7 @@ int main(int argc, char **argv) {
   CULORI_FEREASTRA();
   BUN_VENIT();
   RELUARE();
+  JUCATORI_SFARSIT();
   RESTAURARE();
   return 0;
 }

@@ -111,9 +111,11 @@ int salut_primit(const char *s, std::size_t n) {
   for (std::size_t i = jeton_de_la; i < n; i++) {
     const bool la_jeton = i < jeton_de_la + JETON_LUNG;
     const bool la_blanc = i == jeton_de_la + JETON_LUNG;
-    const bool ok = la_jeton   ? hex(s[i])
-                    : la_blanc ? s[i] == ' '
-                               : (s[i] >= '0' && s[i] <= '9') || (s[i] == '\n' && i == n - 1);
+    const bool ok = la_jeton ? hex(s[i])
+                    : la_blanc
+                        ? s[i] == ' '
+                        : (s[i] >= '0' && s[i] <= '9' && i < jeton_de_la + JETON_LUNG + 20) ||
+                              (s[i] == '\n' && i == n - 1);
     if (!ok) {
       return 0;
     }
@@ -217,9 +219,9 @@ const char *motiv_sfarsit(Preluare p) {
   case PRELUARE_TACERE:
     return "xsio: celalalt calculator nu mai raspunde; jocul se incheie la randul lui";
   case PRELUARE_NEINTORS:
-    return "xsio: celalalt calculator nu s-a intors in 2 minute; jocul se incheie la randul lui";
+    return "xsio: celalalt calculator nu s-a intors; jocul se incheie la randul lui";
   case PRELUARE_RESPINS:
-    return "xsio: celalalt calculator nu ne mai primeste in joc; jocul se incheie la randul lui";
+    return "xsio: celalalt calculator nu ne mai primeste; jocul se incheie la randul lui";
   default:
     return "xsio: legatura cu celalalt jucator s-a pierdut";
   }

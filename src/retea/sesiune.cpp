@@ -54,11 +54,10 @@ void cadere(Citit cum) {
   cazut_la = ceas_ms();
   asteapta_numar = false;
   char text[MESAJ_MAX];
-  std::snprintf(text, sizeof text, "xsio: %s; %s inca %lld s (Ctrl-C: iesire)",
-                cum == CITIT_TACERE ? "celalalt calculator nu raspunde"
-                                    : "legatura cu celalalt calculator s-a intrerupt",
-                gazda ? "locul jucatorului 2 ramane pastrat" : "incerc sa ma reconectez",
-                LOC_PASTRAT_MS / 1000);
+  // One line, within 80 columns.
+  std::snprintf(text, sizeof text, "xsio: %s; %s %lld s (Ctrl-C: iesire)",
+                cum == CITIT_TACERE ? "celalalt calculator nu raspunde" : "legatura s-a intrerupt",
+                gazda ? "ii tin locul" : "reincerc", LOC_PASTRAT_MS / 1000);
   vestire(text);
 }
 

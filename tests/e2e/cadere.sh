@@ -105,9 +105,9 @@ disparut)
     holds "$work/$parte.err" "$nu_raspunde" 15 ||
       { echo "the $parte did not say within 15 s that the other does not answer"; status=1; }
   done
-  grep -q "locul jucatorului 2 ramane pastrat inca 120 s (Ctrl-C: iesire)" "$work/gazda.err" ||
+  grep -q "ii tin locul 120 s (Ctrl-C: iesire)" "$work/gazda.err" ||
     { echo "the host did not say how long it keeps the seat"; status=1; }
-  motiv="xsio: celalalt calculator nu s-a intors in 2 minute; jocul se incheie la randul lui"
+  motiv="xsio: celalalt calculator nu s-a intors; jocul se incheie la randul lui"
   holds "$work/gazda.err" "$motiv" 150 || { echo "the host did not end saying why"; status=1; }
   ((SECONDS - pornit >= 120)) || { echo "the seat was not kept 2 minutes"; status=1; }
   deadline=$((SECONDS + 10))
@@ -154,7 +154,9 @@ if [ "$scenariu" = scurta ] && grep -q "$nu_raspunde\|s-a intrerupt" "$work"/*.e
   echo "a 6-second drop was told as a break"
   status=1
 fi
-if grep -q "se incheie\|a iesit din joc" "$work"/*.err; then
+# (That the other player left may be told as the game ends: the host
+# closes right after its last line.)
+if grep -q "se incheie\|s-a pierdut" "$work"/*.err; then
   echo "the game was ended by the drop"
   status=1
 fi

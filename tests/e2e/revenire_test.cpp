@@ -13,6 +13,7 @@
 #include "partener.h"
 #include "port_liber.h"
 #include "rulare.h"
+#include "termen.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ TEST(ReteaRevenire, OnlyTheTokenTakesTheSeatBackAndTheMissingLineComesOnce) {
   const std::string semne = primeste(s, "C 0\nC 0\n");
   EXPECT_NE(semne.find("C 0\nC 0\n"), std::string::npos) << "no sign of life each second";
   resetare(s);
-  EXPECT_TRUE(asteptare_erori(h, "locul jucatorului 2 ramane pastrat inca 120 s (Ctrl-C: iesire)"))
-      << citire(h.erori_cale);
+  EXPECT_TRUE(asteptare_erori(h, "ii tin locul 120 s (Ctrl-C: iesire)")) << citire(h.erori_cale);
 
   std::string gresit = jeton;
   gresit[0] = gresit[0] == '0' ? '1' : '0';
@@ -79,6 +79,9 @@ TEST(ReteaRevenire, OnlyTheTokenTakesTheSeatBackAndTheMissingLineComesOnce) {
     EXPECT_EQ(primeste(t), "XSIO 2\n") << "greeted, then closed: " << salut;
     close(t);
   }
+  // Each is told once the host has closed it.
+  pana_la_termen(
+      [&] { return de_cate_ori(citire(h.erori_cale), "locul jucatorului 2 este ocupat") >= 3; });
   EXPECT_EQ(de_cate_ori(citire(h.erori_cale), "locul jucatorului 2 este ocupat"), 3U)
       << citire(h.erori_cale);
 
