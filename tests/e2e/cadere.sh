@@ -13,7 +13,12 @@
 #   disparut  the guest vanishes for good while the host waits for its
 #             move: both say so within 15 s, the host keeps the seat for
 #             its 2 minutes, then ends saying why (status 1);
-#   wine      `lunga` with the Windows build under wine as the guest.
+#   wine      `lunga` with the Windows build under wine as the guest;
+#   simplu    a plain text client (greeting "XSIO 1", as nc would) that
+#             vanishes while the host waits for its move: it cannot come
+#             back, so the host says within 15 s that the other computer
+#             does not answer and ends (status 1), as the system's probes
+#             tell it.
 # Each side's output is compared with the game played without a drop.
 # Skipped (77) where namespaces or iptables are not to be had (not root),
 # or, for `wine`, without the Windows build or wine.
@@ -46,6 +51,14 @@ if [ "$scenariu" = wine ]; then
   trap 'wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1; cleanup' EXIT
 fi
 
+cadere() {
+  ip netns exec "$oaspete" iptables -A INPUT -j DROP || exit 1
+  ip netns exec "$oaspete" iptables -A OUTPUT -j DROP || exit 1
+}
+revenire() {
+  ip netns exec "$oaspete" iptables -F || exit 1
+}
+
 # Each player types through a pipe of the test's, when the test says.
 mkfifo "$work/gazda.in" "$work/oaspete.in"
 ip netns exec "$gazda" "$xsio" --gazda=7414 <"$work/gazda.in" >"$work/gazda.out" \
@@ -54,8 +67,15 @@ gazda_pid=$!
 pids+=($gazda_pid)
 exec 3>"$work/gazda.in"
 holds "$work/gazda.err" "astept jucatorul 2" 10 || { echo "the host never listened"; exit 1; }
-ip netns exec "$oaspete" "${oaspete_cmd[@]}" --conectare=192.168.81.5:7414 \
-  <"$work/oaspete.in" >"$work/oaspete.out" 2>"$work/oaspete.err" &
+if [ "$scenariu" = simplu ]; then
+  # A plain client from bash: greets, then says nothing more.
+  ip netns exec "$oaspete" bash -c 'exec 5<>/dev/tcp/192.168.81.5/7414 &&
+    printf "XSIO 1\n" >&5 && cat <&5 >/dev/null' <"$work/oaspete.in" \
+    >"$work/oaspete.out" 2>"$work/oaspete.err" &
+else
+  ip netns exec "$oaspete" "${oaspete_cmd[@]}" --conectare=192.168.81.5:7414 \
+    <"$work/oaspete.in" >"$work/oaspete.out" 2>"$work/oaspete.err" &
+fi
 oaspete_pid=$!
 pids+=($oaspete_pid)
 exec 4>"$work/oaspete.in"
@@ -64,15 +84,21 @@ holds "$work/gazda.err" "s-a conectat" 60 || { echo "the guest never joined"; ca
 # Player 1 plays 5; the guest's screen asks player 2.
 printf 'x\n5\n' >&3
 prompt="JUCATOR 2 INTRODU POZITIA="
+if [ "$scenariu" = simplu ]; then
+  holds "$work/gazda.out" "$prompt" 30 || { echo "the host never asked player 2"; exit 1; }
+  cadere
+  motiv="xsio: celalalt calculator nu mai raspunde; jocul se incheie la randul lui"
+  holds "$work/gazda.err" "$motiv" 15 || { echo "the host did not say it within 15 s:"; cat "$work/gazda.err"; exit 1; }
+  deadline=$((SECONDS + 10))
+  while kill -0 "$gazda_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
+  wait "$gazda_pid"
+  rc=$?
+  [ "$rc" = 1 ] || { echo "the host ended with status $rc, not 1"; exit 1; }
+  echo "ok: a plain client that vanishes is told within 15 s, and the game ends"
+  exit 0
+fi
 holds "$work/oaspete.out" "$prompt" 30 || { echo "the guest never reached its prompt"; exit 1; }
 
-cadere() {
-  ip netns exec "$oaspete" iptables -A INPUT -j DROP || exit 1
-  ip netns exec "$oaspete" iptables -A OUTPUT -j DROP || exit 1
-}
-revenire() {
-  ip netns exec "$oaspete" iptables -F || exit 1
-}
 status=0
 nu_raspunde="celalalt calculator nu raspunde"
 case $scenariu in
