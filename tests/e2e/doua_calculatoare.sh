@@ -23,6 +23,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Ended from outside (a test's timeout): the same cleaning up.
+trap 'exit 143' TERM INT
 ip netns add "$oaspete" || exit 1
 ip link add "$gazda_if" netns "$gazda" type veth peer name "$oaspete_if" netns "$oaspete" || exit 1
 ip -n "$gazda" link set lo up
