@@ -34,6 +34,15 @@ inline void trimite(int s, const std::string &text) {
   ASSERT_EQ(send(s, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
 }
 
+/*
+ * The peer leaves: its end goes first, so the game reads a player who left
+ * even when what the game sent last is unread (the close then resets).
+ */
+inline void plecare(int s) {
+  shutdown(s, SHUT_WR);
+  close(s);
+}
+
 /* What comes on s until it closes or `text` has come, at most 10 s. */
 inline std::string primeste(int s, const std::string &text = "") {
   std::string primit;

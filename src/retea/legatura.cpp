@@ -59,6 +59,12 @@ void RETEA_SFARSIT_TRIMITERE() {
   sesiune_trimitere();
 }
 
+void RETEA_PLECARE() {
+  if (conexiune >= 0) {
+    retea_sfarsit_la(conexiune);
+  }
+}
+
 bool RETEA_TRIMITERE_IN_CURS() {
   return forma == 2 && sfarsit_cerut && !sfarsit_trimis && (stare == LEGAT || stare == CAZUT);
 }
@@ -110,6 +116,9 @@ int RETEA_TERMEN_MS() {
     cel_mult(ultima_primire + TACERE_MS);
   }
   if (stare == CAZUT) {
+    // The seat's time, and each second of it, so the time left shows as it runs.
+    const long long trecut = acum - cazut_la;
+    cel_mult(cazut_la + (trecut / 1000 + 1) * 1000);
     cel_mult(cazut_la + LOC_PASTRAT_MS);
   }
   const int r = revenire_termen_ms(!gazda && stare == CAZUT);
@@ -124,4 +133,12 @@ bool retea_urmarita() {
     return stare == LEGAT && conexiune >= 0 && !primire_plina();
   }
   return stare == LEGAT || stare == CAZUT;
+}
+
+int RETEA_RAMAS_S() {
+  if (forma != 2 || stare != CAZUT) {
+    return -1;
+  }
+  const long long ramas = cazut_la + LOC_PASTRAT_MS - ceas_ms();
+  return ramas <= 0 ? 0 : static_cast<int>((ramas + 999) / 1000);
 }

@@ -199,6 +199,11 @@ long RETEA_TRIMITERE(const char *s, std::size_t n);
 // everything before it.
 void RETEA_SFARSIT_TRIMITERE();
 
+// This side leaves now (the program ends): the other side reads its end
+// first, as a player who left, never as a break. Safe in a signal
+// handler.
+void RETEA_PLECARE();
+
 // Whether lines of this player's are still on their way before the end of
 // its input can be sent: the caller waits for the connection meanwhile.
 bool RETEA_TRIMITERE_IN_CURS();
@@ -228,6 +233,10 @@ std::size_t RETEA_URMARITE(Urmarit *u);
 // Milliseconds until RETEA_PRELUARE is due even if nothing comes; -1 for
 // never.
 int RETEA_TERMEN_MS();
+
+// In a break, the seconds the seat is still kept (the guest still tries);
+// -1 when there is no break.
+int RETEA_RAMAS_S();
 
 // Whether the connection is still to be waited on: the game at two
 // computers goes on, with room to read.

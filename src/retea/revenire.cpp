@@ -77,7 +77,10 @@ Legatura revenire_gazda(const char *jeton, unsigned long long &primite, char *ve
                         std::size_t max, bool &ascultare) {
   veste[0] = '\0';
   if (ascultare && !asteptati_primire()) {
-    ascultare = false;
+    ascultare = false; // nobody more can come back; the listener goes
+    retea_fara_ascultare();
+    std::snprintf(veste, max, "xsio: nu mai pot astepta jucatori");
+    return -1;
   }
   for (std::size_t i = 0; i < asteptati_numar; i++) {
     const Salut s = salut(asteptati[i], true);

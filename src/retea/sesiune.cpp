@@ -81,6 +81,7 @@ void reluare(Legatura l, unsigned long long lor) {
   char c[SALUT_MAX];
   std::snprintf(c, sizeof c, "C %llu\n", primire_numar());
   trimise_proprie(c);
+  numar_datorat = false;
   if (stare == CAZUT) {
     vestire("xsio: celalalt calculator s-a intors; jocul continua");
   }

@@ -96,7 +96,7 @@ TEST(ReteaRevenire, OnlyTheTokenTakesTheSeatBackAndTheMissingLineComesOnce) {
   const std::string confirmat = primeste(inapoi, "C 1\n");
   EXPECT_NE(confirmat.find("C 1\n"), std::string::npos) << "the host counts the move";
   EXPECT_EQ(de_cate_ori(dupa + confirmat, "L5\n"), 1U) << "the missing line goes once";
-  close(inapoi);
+  plecare(inapoi);
   EXPECT_TRUE(asteptare_erori(h, "celalalt jucator a iesit din joc"));
   close(h.intrare_fd);
   h.intrare_fd = -1;
@@ -135,7 +135,7 @@ TEST_P(ReteaRevenireOaspete, SendsAgainOnlyWhatTheHostLacks) {
   const std::string dupa = primeste(c2, "L2\n");
   EXPECT_EQ(de_cate_ori(dupa, "L1\n"), are_gazda == 0 ? 1U : 0U) << dupa;
   EXPECT_NE(dupa.find("C 3\n"), std::string::npos) << "it counts the host's lines: " << dupa;
-  close(c2);
+  plecare(c2);
   close(l);
   EXPECT_TRUE(asteptare_erori(o, "celalalt jucator a iesit din joc"));
   close(o.intrare_fd);

@@ -4,6 +4,7 @@
 // the game responsive to the keyboard.
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -250,3 +251,79 @@ TEST(ReteaFaraCititor, APeerThatNeverReadsLeavesTheGameResponsive) {
 }
 
 } // namespace
+
+// A break while the other computer's player is to type: the host's screen
+// says it keeps the seat, and the notice after the prompt counts down the
+// time left, second by second; the guest coming back with its token takes
+// the seat again and the notice is as before.
+TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
+  const int port = port_liber();
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(e.pana_cand([&] { return e.text().find("astept jucatorul 2") != std::string::npos; }))
+      << e.text();
+  const int s = conectare(port);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 2\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  e.scrie("x\n5\n");
+  const std::string primit = primeste(s, "L5\n");
+  const std::size_t j = primit.find("\nJ ");
+  ASSERT_NE(j, std::string::npos) << primit;
+  const std::string jeton = primit.substr(j + 3, 32);
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare)) << e.text();
+  fapta(s, Fapta::reseteaza);
+  ASSERT_TRUE(e.pana_cand([&] { return rand_cu(e, "ii tin locul 120 s (Ctrl-C: iesire)") >= 0; }))
+      << e.text();
+  // The time left shows in the notice, and goes down.
+  for (const char *ramas : {"inca 119 s)", "inca 117 s)"}) {
+    EXPECT_TRUE(e.pana_cand([&] {
+      return rand_cu(e, std::string(" (se asteapta celalalt calculator: ") + ramas) >= 0;
+    })) << e.text();
+  }
+  const int inapoi = conectare(port);
+  ASSERT_GE(inapoi, 0);
+  trimite(inapoi, "XSIO 2 " + jeton + " 2\n");
+  EXPECT_EQ(primeste(inapoi, "C 0\n").rfind("XSIO 2\nC 0\n", 0), 0U);
+  ASSERT_TRUE(e.pana_cand([&] {
+    return rand_cu(e, "celalalt calculator s-a intors; jocul continua") >= 0;
+  })) << e.text();
+  trimite(inapoi, "L1\n");
+  EXPECT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  plecare(inapoi);
+  e.scrie("3\n"); // the game ends at the guest's turn: it left
+  EXPECT_EQ(e.eveniment(), "iesit 1") << e.text();
+}
+
+// Ctrl-C at the guest is its player leaving: the host reads the
+// connection's end, never a reset (which it would wait out as a break),
+// however much it had sent that the guest had not read yet.
+TEST(ReteaCtrlC, CtrlCIsALeavingNeverABreak) {
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
+  Ecran e(24, 80, {}, {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const int s = accept(l, nullptr, nullptr);
+  close(l);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 2\nJ " + std::string(32, 'b') + "\nLx\nL5\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  // Player 1's entries typed ahead, more than the guest takes in before
+  // its own player's move: the rest stays unread on the connection.
+  const std::string linie = "L" + std::string(1000, '9') + "\n";
+  for (int i = 0; i < 16; i++) {
+    send(s, linie.data(), linie.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  }
+  e.scrie("\x03");
+  EXPECT_EQ(e.eveniment(), "semnal 2");
+  ssize_t n = 1;
+  int eroare = 0;
+  EXPECT_TRUE(e.pana_cand([&] {
+    char buf[65536];
+    while ((n = recv(s, buf, sizeof buf, MSG_DONTWAIT)) > 0) {
+    }
+    eroare = n < 0 ? errno : 0;
+    return n == 0 || (n < 0 && errno != EAGAIN);
+  }));
+  EXPECT_EQ(n, 0) << "the guest's end did not come first: " << std::strerror(eroare);
+  close(s);
+}

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 #include <poll.h>
 #include <unistd.h>
@@ -50,6 +52,28 @@ void revenire() {
   linie_reafisare(ecou_fereastra);
 }
 
+// The notice last shown while the other computer's player is to type.
+char anunt_retea_text[64];
+
+/*
+ * The other computer's player is to type: no prompt here to answer. In a
+ * break, the notice says how long the seat is still kept, as it runs.
+ */
+void anunt_retea() {
+  char text[sizeof anunt_retea_text];
+  const int ramas = RETEA_RAMAS_S();
+  if (ramas >= 0) {
+    std::snprintf(text, sizeof text, " (se asteapta celalalt calculator: inca %d s)", ramas);
+  } else {
+    std::snprintf(text, sizeof text, " (se asteapta celalalt calculator)");
+  }
+  if (std::strcmp(text, anunt_retea_text) != 0) {
+    anunt_sters();
+    std::snprintf(anunt_retea_text, sizeof anunt_retea_text, "%s", text);
+  }
+  anunt_aratat(text);
+}
+
 // What a wait is for.
 enum Scop { O_TASTA, O_PAUZA, DATE_DIN_RETEA, LOC_DE_TRIMIS };
 
@@ -85,8 +109,7 @@ bool asteptare(Scop scop, int ms) {
   for (;;) {
     revenire();
     if (scop == DATE_DIN_RETEA) {
-      // The other computer's player is to type: no prompt here to answer.
-      anunt_aratat(" (se asteapta celalalt calculator)");
+      anunt_retea();
     }
     if (!(intrare || retea ? golire_pentru_citire() : golire())) {
       return false;

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "../../retea/retea.h"
 #include "../console.h"
 #include "anunt.h"
 #include "asteptare.h"
@@ -125,6 +126,7 @@ void RESTAURARE() {
 
 void SFARSIT(int status) {
   RESTAURARE();
+  RETEA_PLECARE();
   std::exit(status);
 }
 

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "../../retea/retea.h"
 #include "descriptor.h"
 #include "moduri.h"
 #include "semnale.h"
@@ -39,6 +40,8 @@ sigset_t oprire_si_continuare;
  */
 void la_semnal(int sig) {
   predare_terminal();
+  RETEA_PLECARE(); // the other player reads that this one left
+
   if (getpid() == 1) {
     _exit(128 + sig); // its own signal would be dropped: nothing ends it by default
   }

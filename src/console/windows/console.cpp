@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include "../../retea/retea.h"
 #include "../console.h"
 #include "../mesaj_repetat.h"
 
@@ -218,6 +219,7 @@ void RESTAURARE() {
 
 void SFARSIT(int status) {
   RESTAURARE();
+  RETEA_PLECARE();
   std::exit(status);
 }
 
