@@ -105,9 +105,10 @@ TEST(ReteaIPv6, TheGuestJoinsOverIPv6InBrackets) {
   joc_cu_oaspete(h, port, baza, "[::1]");
 }
 
-// The guest leaves while the host waits for its own player's move: the
-// host says so at once, not at its next read from the connection; its game
-// then goes on until player 2's next prompt.
+// The guest leaves (stopped by its player) while the host waits for its
+// own player's move: the host says so at once, not at its next read from
+// the connection, and never takes it for a break however much the guest
+// had not read; its game then goes on until player 2's next prompt.
 TEST(ReteaPlecare, TheOtherSideLeavingIsToldAtOnce) {
   const int port = port_liber();
   Proces h = lansare("", {gazda(port)}, Iesire::fisier, nativ("gazda"));
@@ -118,7 +119,7 @@ TEST(ReteaPlecare, TheOtherSideLeavingIsToldAtOnce) {
   ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
   // The host shows player 2's move, then waits at player 1's prompt.
   ASSERT_TRUE(asteptare_iesire(h, "JUCATOR 1 INTRODU POZITIA=", 2)) << citire(h.iesire_cale);
-  kill(o.pid, SIGKILL);
+  kill(o.pid, SIGTERM); // its player stops it
   sfarsit(o);
   EXPECT_TRUE(asteptare_erori(h, "xsio: celalalt jucator a iesit din joc")) << citire(h.erori_cale);
   EXPECT_EQ(waitpid(h.pid, nullptr, WNOHANG), 0) << "told while it waits, not as it ends";

@@ -41,14 +41,19 @@ status=0
 # Windows has not: wine reads it as the end of input.
 XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 "$session_tests" \
   --gtest_filter='Pipes/*:Optiuni*:Starts/IntrareNecitita.*-*AHungUpTerminal' || status=1
-# The host told at once that the guest left is checked with the Windows
-# build as the guest only: wine cannot look into a pipe (PeekNamedPipe is
-# not supported there), so a Windows host reading a pipe under wine learns
-# it at its next read. In a console it is told at once (tried by hand).
+# A host that leaves right after its greeting is checked with the Windows
+# build as the guest only. The guest stopped from outside is not: a
+# Windows program ended that way (TerminateProcess, what wine does on
+# SIGTERM) has no say in how its connection closes, and with a sign of
+# life still unread the system resets it, which the other side rightly
+# waits out as a break; Ctrl-C and the window closing in a console send
+# the end first.
 for rol in gazda oaspete; do
   echo "== the Windows build as $rol, the Linux build on the other side"
   filtru='Loopback/*'
-  if [ $rol = oaspete ]; then filtru="$filtru:ReteaPlecare.*"; fi
+  if [ $rol = oaspete ]; then
+    filtru="$filtru:ReteaPlecare.AHostThatLeavesRightAfterItsGreetingIsAGameThatEnded"
+  fi
   XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 XSIO_NATIV_BIN=$linux XSIO_RETEA_ROL=$rol \
     "$session_tests" --gtest_filter="$filtru" || status=1
 done

@@ -85,6 +85,7 @@ void ATRIBUT(Consola h, unsigned char a) {
  */
 void CULORI_FEREASTRA() {
   if (!terminal) {
+    prindere_fatale();
     return;
   }
   if (!asteptare_prim_plan()) {

@@ -143,12 +143,16 @@ void predare_terminal() {
   }
 }
 
-void prindere_semnale() {
+void prindere_fatale() {
   for (int sig : fatale) {
     if (!ignorat(sig)) { // a signal the caller chose to ignore stays ignored
       instalare(sig, la_semnal, SA_RESETHAND);
     }
   }
+}
+
+void prindere_semnale() {
+  prindere_fatale();
   sigemptyset(&oprire_si_continuare);
   sigaddset(&oprire_si_continuare, SIGCONT);
   if (!ignorat(SIGTSTP)) {

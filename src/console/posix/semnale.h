@@ -8,6 +8,11 @@
 // except while the program waits with masca_asteptare.
 void prindere_semnale();
 
+// Only the handlers of the signals that end the program, where there is no
+// terminal to give back: the other computer still reads that this player
+// left.
+void prindere_fatale();
+
 // The signal mask to wait with: the current one with the stop, the
 // continue and the resize let in.
 sigset_t masca_asteptare();

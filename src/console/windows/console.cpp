@@ -95,6 +95,7 @@ void redare() {
  */
 BOOL WINAPI la_ctrl(DWORD /*tip*/) {
   redare();
+  RETEA_PLECARE(); // the other player reads that this one left
   return FALSE;
 }
 
