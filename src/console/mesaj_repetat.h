@@ -17,6 +17,12 @@ inline void pastrare_mesaj(const char *text) {
   std::snprintf(ultimul_mesaj(), 256, "%s", text);
 }
 
+// Forgets the kept message: it told of something passing (a break, a
+// return), not of why the game ends.
+inline void uitare_mesaj() {
+  ultimul_mesaj()[0] = '\0';
+}
+
 // Whether a message is kept.
 inline bool mesaj_pastrat() {
   return ultimul_mesaj()[0] != '\0';

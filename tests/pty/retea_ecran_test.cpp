@@ -289,9 +289,16 @@ TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
   })) << e.text();
   trimite(inapoi, "L1\n");
   EXPECT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
-  plecare(inapoi);
-  e.scrie("3\n"); // the game ends at the guest's turn: it left
+  // Player 1 leaves (the end of its input): the break and the return were
+  // no reason for the game's end, and are not said again on the player's
+  // screen.
+  e.scrie("\x04");
   EXPECT_EQ(e.eveniment(), "iesit 1") << e.text();
+  e.pana_la_capat();
+  ecran_utilizator(e);
+  EXPECT_LT(rand_cu(e, "s-a intors"), 0) << e.text();
+  EXPECT_LT(rand_cu(e, "ii tin locul"), 0) << e.text();
+  plecare(inapoi);
 }
 
 // Ctrl-C at the guest is its player leaving: the host reads the

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "../../retea/retea.h"
+#include "../mesaj_repetat.h"
 #include "anunt.h"
 #include "ceas.h"
 #include "iesire.h"
@@ -85,6 +86,7 @@ void retea_la_zi() {
   const Preluare pr = RETEA_PRELUARE();
   for (const char *v = RETEA_VESTE(); v != nullptr; v = RETEA_VESTE()) {
     mesaj(v);
+    uitare_mesaj(); // not said again as the game ends: it is not why
   }
   if (pr != PRELUARE_DATE) {
     mesaj(motiv_sfarsit(pr));

@@ -10,6 +10,7 @@
 #include "../../retea/retea.h"
 #include "../../retea/windows/asteptare.h"
 #include "../console.h"
+#include "../mesaj_repetat.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void preluare() {
   const Preluare p = RETEA_PRELUARE();
   for (const char *v = RETEA_VESTE(); v != nullptr; v = RETEA_VESTE()) {
     MESAJ(v);
+    uitare_mesaj(); // not said again as the game ends: it is not why
   }
   if (p != PRELUARE_DATE) {
     MESAJ(motiv_sfarsit(p));
