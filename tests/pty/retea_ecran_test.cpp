@@ -12,6 +12,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -54,6 +55,35 @@ void fapta(int s, Fapta f) {
     setsockopt(s, SOL_SOCKET, SO_LINGER, &fara, sizeof fara);
   }
   close(s);
+}
+
+/*
+ * Whether the program sleeps waiting for room to send: in ppoll, for
+ * POLLOUT on one of the descriptors it waits on (read from /proc: the call
+ * and its arguments, then the descriptors from its memory).
+ */
+bool asteapta_loc(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::ifstream f(proc + "/syscall");
+  long apel = -1;
+  unsigned long adresa = 0;
+  unsigned long numar = 0;
+  f >> apel >> std::hex >> adresa >> numar;
+  if (!f || apel != SYS_ppoll || numar == 0 || numar > 16) {
+    return false;
+  }
+  pollfd p[16];
+  const int mem = open((proc + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+  const ssize_t n = mem >= 0 ? pread(mem, p, numar * sizeof p[0], static_cast<off_t>(adresa)) : -1;
+  if (mem >= 0) {
+    close(mem);
+  }
+  for (unsigned long i = 0; n == static_cast<ssize_t>(numar * sizeof p[0]) && i < numar; i++) {
+    if ((p[i].events & POLLOUT) != 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The row on the user's screen that shows `text`; -1 when none does.
@@ -211,9 +241,8 @@ TEST(ReteaFaraCititor, APeerThatNeverReadsLeavesTheGameResponsive) {
   ASSERT_TRUE(e.pana_cand([&] {
     while (write(teava[1], linie.data(), linie.size()) > 0) {
     }
-    const long apel = apel_sistem(e.program());
-    return errno == EAGAIN && (apel == SYS_ppoll || apel == SYS_sendto);
-  })) << "the game never waited to send";
+    return errno == EAGAIN && asteapta_loc(e.program());
+  })) << "the game never waited for room to send";
   e.scrie("\x1a");
   ASSERT_EQ(e.eveniment(), "oprit") << "Ctrl-Z not taken while sending";
   ASSERT_TRUE(terminal_predat(e));
