@@ -36,6 +36,31 @@ Preluare de_spus = PRELUARE_DATE;
 
 namespace {
 
+// What a return is told as, on either side.
+const char intors[] = "xsio: celalalt calculator s-a intors; jocul continua";
+
+/*
+ * The count of lines received goes next, between the player's lines;
+ * false when another line of the connection's own is on its way.
+ */
+bool numar_pus() {
+  char c[SALUT_MAX];
+  std::snprintf(c, sizeof c, "C %llu\n", primire_numar());
+  return trimise_proprie(c);
+}
+
+/* Connection l is the game's from now on, in place of any broken one. */
+void legare(Legatura l) {
+  if (conexiune >= 0) {
+    retea_abandon(conexiune);
+  }
+  conexiune = l;
+  retea_paza(l);
+  primire_reluata();
+  stare = LEGAT;
+  ultima_primire = ultima_trimitere = ceas_ms();
+}
+
 /*
  * The connection broke (silence, a reset, a failure): the host keeps the
  * seat and the guest connects again. An end of this player's input already
@@ -71,22 +96,13 @@ void reluare(Legatura l, unsigned long long lor) {
     vestire("xsio: conexiune respinsa: spune ca are linii netrimise");
     return;
   }
-  if (conexiune >= 0) {
-    retea_abandon(conexiune);
-  }
-  conexiune = l;
-  retea_paza(l);
-  primire_reluata();
-  trimise_de_la_capat();
-  char c[SALUT_MAX];
-  std::snprintf(c, sizeof c, "C %llu\n", primire_numar());
-  trimise_proprie(c);
-  numar_datorat = false;
   if (stare == CAZUT) {
-    vestire("xsio: celalalt calculator s-a intors; jocul continua");
+    vestire(intors);
   }
-  stare = LEGAT;
-  ultima_primire = ultima_trimitere = ceas_ms();
+  legare(l);
+  trimise_de_la_capat();
+  numar_pus();
+  numar_datorat = false;
 }
 
 } // namespace
@@ -114,9 +130,7 @@ void sesiune_trimitere() {
   }
   const long long acum = ceas_ms();
   if (numar_datorat || acum - ultima_trimitere >= SEMN_MS) {
-    char c[SALUT_MAX];
-    std::snprintf(c, sizeof c, "C %llu\n", primire_numar());
-    const bool pus = trimise_proprie(c);
+    const bool pus = numar_pus();
     numar_datorat = numar_datorat && !pus;
   }
   const long k = trimise_golire(conexiune);
@@ -169,7 +183,7 @@ void sesiune_citire() {
     if (asteapta_numar) {
       asteapta_numar = false;
       trimise_de_la_capat();
-      vestire("xsio: celalalt calculator s-a intors; jocul continua");
+      vestire(intors);
     }
   }
   if (acum - ultima_primire >= TACERE_MS) {
@@ -203,12 +217,8 @@ void sesiune_cadere() {
   if (!gazda) {
     const Legatura l = revenire_oaspete(jeton, primire_numar());
     if (l >= 0) {
-      conexiune = l;
-      retea_paza(l);
-      primire_reluata();
-      stare = LEGAT;
+      legare(l);
       asteapta_numar = true;
-      ultima_primire = ultima_trimitere = ceas_ms();
     }
   }
 }

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "../../retea/retea.h"
-#include "../mesaj_repetat.h"
+#include "../vesti_retea.h"
 #include "anunt.h"
 #include "ceas.h"
 #include "iesire.h"
@@ -79,21 +79,6 @@ void anunt_retea() {
 enum Scop { O_TASTA, O_PAUZA, DATE_DIN_RETEA, LOC_DE_TRIMIS };
 
 /*
- * Does what is due on the connection, and tells the player what it has
- * to say: a break, a return, a stranger turned away, the end.
- */
-void retea_la_zi() {
-  const Preluare pr = RETEA_PRELUARE();
-  for (const char *v = RETEA_VESTE(); v != nullptr; v = RETEA_VESTE()) {
-    mesaj(v);
-    uitare_mesaj(); // not said again as the game ends: it is not why
-  }
-  if (pr != PRELUARE_DATE) {
-    mesaj(motiv_sfarsit(pr));
-  }
-}
-
-/*
  * The one wait: until standard input can be read (O_TASTA), or ms
  * milliseconds have passed (-1: no limit), or something comes on the
  * connection (DATE_DIN_RETEA), or the connection may take more to send
@@ -154,7 +139,7 @@ bool asteptare(Scop scop, int ms) {
       din_retea = din_retea || p[i].revents != 0;
     }
     if (din_retea) {
-      retea_la_zi();
+      retea_la_zi(mesaj);
       if (retea) {
         return true;
       }

@@ -10,7 +10,7 @@
 #include "../../retea/retea.h"
 #include "../../retea/windows/asteptare.h"
 #include "../console.h"
-#include "../mesaj_repetat.h"
+#include "../vesti_retea.h"
 
 namespace {
 
@@ -19,14 +19,7 @@ namespace {
  * failure is told at once.
  */
 void preluare() {
-  const Preluare p = RETEA_PRELUARE();
-  for (const char *v = RETEA_VESTE(); v != nullptr; v = RETEA_VESTE()) {
-    MESAJ(v);
-    uitare_mesaj(); // not said again as the game ends: it is not why
-  }
-  if (p != PRELUARE_DATE) {
-    MESAJ(motiv_sfarsit(p));
-  }
+  retea_la_zi(MESAJ);
 }
 
 } // namespace
