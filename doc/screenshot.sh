@@ -26,16 +26,21 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of its own: Xvfb picks a free number and writes it out. One
-# that gives up (another server starting at the same moment took the
-# number) is started again.
+# that gives up, or names a display that does not answer (another server
+# starting at the same moment took the number), is started again.
 for _ in 1 2 3; do
+  : >"$work/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-  pids+=($!)
+  xvfb=$!
+  pids+=("$xvfb")
   for _ in $(seq 100); do
-    [ -s "$work/display" ] || ! kill -0 "${pids[-1]}" 2>/dev/null && break
+    [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null && break
     sleep 0.1
   done
-  [ -s "$work/display" ] && break
+  [ -s "$work/display" ] && DISPLAY=":$(cat "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  : >"$work/display"
 done
 [ -s "$work/display" ] || { echo "screenshot.sh: Xvfb never started" >&2; cat "$work/xvfb.err" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
@@ -49,7 +54,12 @@ for _ in $(seq 100); do
   win=$(xdotool search --name '^xsio-screenshot$' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
   sleep 0.1
 done
-[ -n "$win" ] || { echo "screenshot.sh: the xterm never showed" >&2; exit 1; }
+if [ -z "$win" ]; then
+  echo "screenshot.sh: the xterm never showed on $DISPLAY" >&2
+  kill -0 "$xvfb" 2>/dev/null || echo "screenshot.sh: its Xvfb has ended" >&2
+  cat "$work/xvfb.err" >&2
+  exit 1
+fi
 
 # A game under way: player 1 takes X, both players have moved, and player
 # 1 has typed a move that is not yet entered.
