@@ -412,6 +412,20 @@ std::string a(int n, char ch = 'a') {
   return std::string(static_cast<std::size_t>(n), ch);
 }
 
+// Nothing is left below the line held; Ctrl-U then empties it, and a
+// click on cell 5 plays it for player 1.
+void gol_dedesubt_si_clic(Ecran &e) {
+  for (int r = e.rand_cursor() + 1; r < e.rows; r++) {
+    EXPECT_EQ(e.rand(r), "") << e.text();
+  }
+  e.scrie("\x15");
+  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && la_cursor(e, prompt_mutare(1)); }))
+      << e.text();
+  e.scrie(clic_casuta(e, 5));
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  EXPECT_EQ(casuta(e, 5), 'X') << e.text();
+}
+
 TEST_P(ClicMargine, TheScreenShowsTheLineHeldAndAClickPlaysTheCellUnderIt) {
   const Margine &k = GetParam();
   Ecran e(24, 80);
@@ -424,15 +438,7 @@ TEST_P(ClicMargine, TheScreenShowsTheLineHeldAndAClickPlaysTheCellUnderIt) {
         k.randuri[i])
         << e.text();
   }
-  for (int r = e.rand_cursor() + 1; r < e.rows; r++) {
-    EXPECT_EQ(e.rand(r), "") << e.text();
-  }
-  e.scrie("\x15");
-  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && la_cursor(e, prompt_mutare(1)); }))
-      << e.text();
-  e.scrie(clic_casuta(e, 5));
-  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
-  EXPECT_EQ(casuta(e, 5), 'X') << e.text();
+  gol_dedesubt_si_clic(e);
 }
 
 INSTANTIATE_TEST_SUITE_P(Margins, ClicMargine,
@@ -475,15 +481,7 @@ TEST(ClicRepictare, AHalfTypedLineOverTwoRowsIsErasedAsItShowsAfterAResize) {
   e.scrie(a(17, '\x7f'));
   ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && e.tastat_preluat(); }));
   EXPECT_EQ(e.rand(e.rand_cursor()), prompt_mutare(1) + a(43)) << e.text();
-  for (int r = e.rand_cursor() + 1; r < e.rows; r++) {
-    EXPECT_EQ(e.rand(r), "") << e.text();
-  }
-  e.scrie("\x15");
-  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && la_cursor(e, prompt_mutare(1)); }))
-      << e.text();
-  e.scrie(clic_casuta(e, 5));
-  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
-  EXPECT_EQ(casuta(e, 5), 'X') << e.text();
+  gol_dedesubt_si_clic(e);
 }
 
 } // namespace
