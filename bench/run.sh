@@ -29,18 +29,26 @@ trap 'rm -rf "$work"' EXIT
 
 row() { printf '| %-48s | %18s | %18s | %-22s |\n' "$@"; }
 
-# Seconds for a run with input $2 and output through a pipe; best of three.
-seconds() {
-  local best="" t
+# Microseconds for one run of $1 with input $2 and output through a pipe.
+micros() {
+  local start end
+  start=$(date +%s%N)
+  "$1" <"$2" | cat >/dev/null || true
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+}
+
+# The best of three runs of each of $1 and $2 on input $3, taken in turn
+# side by side, so a machine that slows down slows both: "x y".
+side_by_side() {
+  local bx="" by="" t
   for _ in 1 2 3; do
-    local start end
-    start=$(date +%s%N)
-    "$1" <"$2" | cat >/dev/null || true
-    end=$(date +%s%N)
-    t=$(((end - start) / 1000))
-    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
+    t=$(micros "$1" "$3")
+    if [ -z "$bx" ] || [ "$t" -lt "$bx" ]; then bx=$t; fi
+    t=$(micros "$2" "$3")
+    if [ -z "$by" ] || [ "$t" -lt "$by" ]; then by=$t; fi
   done
-  echo "$best"
+  echo "$bx $by"
 }
 
 per_second() { awk -v g="$1" -v us="$2" 'BEGIN { printf "%.0f", g / (us / 1e6) }'; }
@@ -62,11 +70,10 @@ for kind in all rejects; do
     status=1
   fi
   row "outcomes ($kind: p1 p2 draws)" "$got" "$got_base" "$expected"
-  tx=$(seconds "$xsio" "$work/$kind.in")
-  tb=$(seconds "$base" "$work/$kind.in")
+  read -r tx tb < <(side_by_side "$xsio" "$base" "$work/$kind.in")
   row "games per second, pipe ($kind, $games games)" "$(per_second "$games" "$tx")" \
-    "$(per_second "$games" "$tb")" "xsio/base >= 0.9"
-  row "  throughput xsio / baseline" "$(ratio "$tb" "$tx")" "" ""
+    "$(per_second "$games" "$tb")" ""
+  row "  wall time xsio / baseline" "$(ratio "$tx" "$tb")" "" "<= 0.85"
 done
 
 # Write system calls per prompt.
@@ -113,4 +120,9 @@ row "moves chosen per second, level greu" "$per_s" "" "$boards boards, 20 rounds
 read -r median worst moves < <("$retea" "$xsio" 1000)
 row "line to display over loopback, median (us)" "$median" "" "< 1000"
 row "  worst of $moves moves (us)" "$worst" "" ""
+
+# The counts CI holds against the budgets kept in bench/budgets.
+echo
+echo "Counted against bench/budgets (bench/counts.sh; CI fails past a budget):"
+bench/counts.sh "$b" || status=1
 exit $status

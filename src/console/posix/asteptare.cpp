@@ -188,6 +188,9 @@ bool asteptare_loc_trimitere() {
 }
 
 void preluare_semnale() {
+  if (!semnale_prinse()) {
+    return; // no terminal of the game's: a stop is the system's, nothing to repaint
+  }
   sigset_t in_asteptare;
   if (sigpending(&in_asteptare) == 0 &&
       (sigismember(&in_asteptare, SIGTSTP) == 1 || sigismember(&in_asteptare, SIGCONT) == 1)) {

@@ -48,6 +48,8 @@ Consola deschidere_consola() {
   culori = fara_culori == nullptr || *fara_culori == '\0';
   if (terminal) {
     instalare_filtru();
+  } else {
+    instalare_iesire_simpla();
   }
   return terminal ? &terminal : nullptr;
 }

@@ -10,6 +10,10 @@
 // Puts the filter between the game's output stream and the terminal.
 void instalare_filtru();
 
+// Where there is no terminal to show colours: the game's output stream
+// gets a plain buffer, written out when the game flushes it.
+void instalare_iesire_simpla();
+
 // The attribute the game's text is shown in from now on.
 void atribut_dorit(unsigned char a);
 

@@ -165,6 +165,10 @@ void prindere_semnale() {
   sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
 }
 
+bool semnale_prinse() {
+  return sigismember(&oprire_si_continuare, SIGCONT) == 1;
+}
+
 namespace {
 
 /* The stop or the continue only has to arrive: the caller looks again. */

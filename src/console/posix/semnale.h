@@ -8,6 +8,10 @@
 // except while the program waits with masca_asteptare.
 void prindere_semnale();
 
+// Whether prindere_semnale has taken the stop, the continue and the
+// resize: only then can one be pending for the program to take.
+bool semnale_prinse();
+
 // Only the handlers of the signals that end the program, where there is no
 // terminal to give back: the other computer still reads that this player
 // left.
