@@ -42,6 +42,9 @@ enum Pornire {
   // script: it belongs to the test from then on (program(), asteptare_iesire).
   FARA_PARINTE = 8,
   FARA_SIGTTOU = 16, // with SIGTTOU ignored: it may change the terminal from the background
+  // With FARA_PARINTE: the parent stays, in the program's job, until the
+  // test ends it, as a wrapper script that ends while the program waits.
+  PARINTE_RAMANE = 32,
 };
 
 // The command started instead of the built xsio, the test's arguments

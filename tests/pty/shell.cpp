@@ -58,6 +58,9 @@ void trimite(int fd, const std::string &s) {
       const pid_t q = fork();
       if (q != 0) {
         trimite(ev, "pid " + std::to_string(q) + "\n");
+        while (q > 0 && (pornire & PARINTE_RAMANE) != 0) {
+          pause();
+        }
         _exit(q > 0 ? 0 : 1);
       }
     }

@@ -215,6 +215,51 @@ TEST(Tastatura, StartedInTheBackgroundWithItsShellGoneItEndsAndSaysWhy) {
   EXPECT_EQ(stty(e.moduri()), stty(e.moduri_initiale));
 }
 
+// The state letter and the parent of process p, from /proc.
+std::pair<char, pid_t> stare_si_parinte(pid_t p) {
+  std::ifstream f("/proc/" + std::to_string(p) + "/stat");
+  std::string linie;
+  std::getline(f, linie);
+  const auto sfarsit_nume = linie.rfind(')');
+  if (sfarsit_nume == std::string::npos) {
+    return {'\0', -1};
+  }
+  std::istringstream campuri(linie.substr(sfarsit_nume + 2));
+  char stare = '\0';
+  pid_t parinte = -1;
+  campuri >> stare >> parinte;
+  return {stare, parinte};
+}
+
+// Started in the background from a wrapper (sh -c 'xsio </dev/tty & sleep
+// 1' &) that ends only once the game waits for fg, stopped: from then on
+// nothing can bring it to the front. It notices when that happens, says
+// so and ends, the terminal untouched, rather than staying stopped or
+// dying of the hangup the system sends a job its shell has left.
+TEST(Tastatura, StartedInTheBackgroundItEndsWhenItsWrapperGoesDuringTheWait) {
+  Ecran e(24, 80, {}, {}, "user@host:~$ sh -c 'xsio </dev/tty & sleep 1' &\r\n",
+          FARA_PARINTE | PARINTE_RAMANE);
+  const pid_t joc = e.program();
+  ASSERT_GT(joc, 0);
+  pid_t parinte = -1;
+  ASSERT_TRUE(pana_la_termen([&] {
+    const auto sp = stare_si_parinte(joc);
+    parinte = sp.second;
+    return sp.first == 'T';
+  })) << "it never stopped to wait for fg";
+  ASSERT_GT(parinte, 1);
+  ASSERT_NE(parinte, getpid());
+  kill(parinte, SIGKILL);
+  EXPECT_EQ(e.asteptare_iesire(), 1) << e.text();
+  EXPECT_TRUE(e.pana_cand([&] {
+    return e.text().find("xsio: jocul ruleaza in fundal si nu poate fi adus in fata") !=
+           std::string::npos;
+  })) << e.text();
+  EXPECT_EQ(e.primit.find("\x1b"), std::string::npos) << "the terminal was touched";
+  EXPECT_FALSE(e.ecran_alternativ);
+  EXPECT_EQ(stty(e.moduri()), stty(e.moduri_initiale));
+}
+
 // Started in the background with SIGTTOU ignored, it is let change the
 // terminal from there: it does not wait for fg to begin (nor spin), and
 // stops only when it must read, as any program that needs the keyboard.

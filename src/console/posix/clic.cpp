@@ -181,3 +181,10 @@ int clic_casuta(const Clic &c, int sus) {
   }
   return casuta_la(r / CASUTA_RANDURI, k / CASUTA_PAS);
 }
+
+bool clic_dublu(const Apasare &inainte, const Apasare &acum) {
+  const int dc = acum.c.coloana - inainte.c.coloana;
+  const int dr = acum.c.rand - inainte.c.rand;
+  return inainte.ms >= 0 && acum.ms - inainte.ms < CLIC_DUBLU_MS && dc >= -1 && dc <= 1 &&
+         dr >= -1 && dr <= 1;
+}

@@ -55,3 +55,18 @@ bool clic_stanga(const Clic &c);
 // left button alone on one of the cell's rows and columns; 0 for any other
 // report, or one between or outside the cells.
 int clic_casuta(const Clic &c, int sus);
+
+// A press on a cell, and when it came (milliseconds on the console's
+// clock; -1: there was none).
+struct Apasare {
+  Clic c;
+  long long ms;
+};
+
+// The double-click time: a second press within it is the same gesture.
+constexpr long long CLIC_DUBLU_MS = 400;
+
+// Whether press `acum` goes with press `inainte` as one gesture, which
+// plays once: it came less than CLIC_DUBLU_MS after it, at the same place
+// or the next cell of the screen.
+bool clic_dublu(const Apasare &inainte, const Apasare &acum);

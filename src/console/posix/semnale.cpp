@@ -213,16 +213,23 @@ Loc loc_la_terminal() {
  * goes on. It never spins: a job whose shell is gone (its parent in
  * another session, or its process group orphaned, as under a wrapper
  * whose shell has ended) can never be brought to the front, so it does
- * not wait and the terminal is left alone; a stop that is not taken (the
- * first process of a PID namespace ignores its own) is waited out, at no
- * cost, until the continue that fg sends.
+ * not wait and the terminal is left alone. The shell may go at any moment
+ * of the wait: while the job is stopped, the system then sends it a
+ * hangup and a continue, and the hangup is held here, so the job looks
+ * again and ends saying why instead of dying of it; a stop that comes
+ * once the group is orphaned is not taken at all. A stop that is not
+ * taken (that one, or any stop of a PID namespace's first process, which
+ * ignores its own) is waited out asleep, looking again every second,
+ * until the continue that fg sends.
  */
 bool asteptare_prim_plan() {
   sigset_t continuare;
   sigemptyset(&continuare);
   sigaddset(&continuare, SIGCONT);
+  sigset_t blocate = continuare;
+  sigaddset(&blocate, SIGHUP);
   sigset_t masca;
-  sigprocmask(SIG_BLOCK, &continuare, &masca);
+  sigprocmask(SIG_BLOCK, &blocate, &masca);
   sigset_t oprire;
   sigemptyset(&oprire);
   sigaddset(&oprire, SIGTTOU);
@@ -231,18 +238,25 @@ bool asteptare_prim_plan() {
   sigaction(SIGCONT, nullptr, &vechi);
   instalare(SIGCONT, la_semnal_de_loc, 0); // so that even a PID namespace's first process gets it
   const struct timespec deloc {};
+  const struct timespec secunda { 1, 0 };
+  auto unde = [] {
+    const Loc l = loc_la_terminal();
+    return l == IN_FUNDAL && getsid(getppid()) != getsid(0) ? ORFAN : l;
+  };
   Loc loc = IN_FUNDAL;
-  for (;;) {
-    loc = loc_la_terminal();
-    if (loc != IN_FUNDAL || getsid(getppid()) != getsid(0)) {
-      break;
-    }
+  while ((loc = unde()) == IN_FUNDAL) {
     while (sigtimedwait(&continuare, nullptr, &deloc) == SIGCONT) {
     }
     kill(0, SIGTTOU); // the job stops here until fg
-    if (sigtimedwait(&continuare, nullptr, &deloc) != SIGCONT) {
-      sigwaitinfo(&continuare, nullptr); // the stop was not taken
+    while (sigtimedwait(&continuare, nullptr, &deloc) != SIGCONT && unde() == IN_FUNDAL &&
+           sigtimedwait(&continuare, nullptr, &secunda) != SIGCONT) {
     }
+  }
+  if (loc == ORFAN) {
+    sigset_t agatare;
+    sigemptyset(&agatare);
+    sigaddset(&agatare, SIGHUP);
+    sigtimedwait(&agatare, nullptr, &deloc); // the hangup of the shell's going, not the terminal's
   }
   sigaction(SIGCONT, &vechi, nullptr);
   sigprocmask(SIG_SETMASK, &masca, nullptr);

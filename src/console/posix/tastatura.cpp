@@ -38,11 +38,8 @@ int rand_intrebat = 0;
 int coloana_intrebata = 0;
 unsigned long long scrise_intrebat = 0;
 
-// One gesture is one move: a press this soon after a press on a cell, at
-// the same place or the next cell of the screen, plays nothing.
-const long timp_dublu_ms = 400;
-long long ultima_apasare_ms = -1;
-Clic ultima_apasare{};
+// The last press on a cell: one gesture is one move.
+Apasare ultima_apasare{{}, -1};
 
 /*
  * A terminal that has hung up reads as an empty end, but it is no end of
@@ -55,13 +52,9 @@ bool inchis(int fd) {
 
 /* Whether press c on a cell goes with the one before, as one gesture; it is kept as the last. */
 bool dublu(const Clic &c) {
-  const long long t = acum_ms();
-  const int dc = c.coloana - ultima_apasare.coloana;
-  const int dr = c.rand - ultima_apasare.rand;
-  const bool da = ultima_apasare_ms >= 0 && t - ultima_apasare_ms < timp_dublu_ms && dc >= -1 &&
-                  dc <= 1 && dr >= -1 && dr <= 1;
-  ultima_apasare_ms = t;
-  ultima_apasare = c;
+  const Apasare a{c, acum_ms()};
+  const bool da = clic_dublu(ultima_apasare, a);
+  ultima_apasare = a;
   return da;
 }
 

@@ -103,4 +103,41 @@ TEST(ClicStanga, OnlyAPressOfTheLeftButtonAlone) {
   }
 }
 
+// One gesture is one move: a press plays nothing when it comes within the
+// double-click time of the one before, at its place or next to it; any
+// other press is a gesture of its own, however near, once that time is
+// past.
+struct Dublu {
+  const char *nume;
+  Apasare inainte;
+  Apasare acum;
+  bool dublu;
+};
+
+void PrintTo(const Dublu &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class ClicDublu : public ::testing::TestWithParam<Dublu> {};
+
+TEST_P(ClicDublu, OnlyAPressSoonAndNearIsTheSameGesture) {
+  EXPECT_EQ(clic_dublu(GetParam().inainte, GetParam().acum), GetParam().dublu);
+}
+
+Clic apasare(int coloana, int rand) {
+  return Clic{0, coloana, rand, true};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ClicDublu,
+    ::testing::Values(
+        Dublu{"SamePlaceInTime", {apasare(10, 5), 1000}, {apasare(10, 5), 1300}, true},
+        Dublu{"NextCellInTime", {apasare(10, 5), 1000}, {apasare(11, 6), 1399}, true},
+        Dublu{"SamePlaceAtTheTime", {apasare(10, 5), 1000}, {apasare(10, 5), 1400}, false},
+        Dublu{"NextCellAfterItsTime", {apasare(10, 5), 1000}, {apasare(9, 5), 2000}, false},
+        Dublu{"NextCellMinutesLater", {apasare(10, 5), 1000}, {apasare(10, 4), 301000}, false},
+        Dublu{"TwoCellsAwayAtOnce", {apasare(10, 5), 1000}, {apasare(12, 5), 1010}, false},
+        Dublu{"NoPressBefore", {apasare(10, 5), -1}, {apasare(10, 5), 0}, false}),
+    [](const ::testing::TestParamInfo<Dublu> &i) { return std::string(i.param.nume); });
+
 } // namespace
