@@ -33,6 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Sesiune{"refuzuri", 0}, Sesiune{"totul_pe_un_rand", 0},
                       Sesiune{"sfarsit_la_simbol", 1}, Sesiune{"sfarsit_la_mutare", 1},
                       Sesiune{"sfarsit_la_reluare", 0},
+                      // Ctrl-Z's byte (0x1A) in what comes through a pipe is an
+                      // entry like any other, refused; it ends nothing, on Windows
+                      // too.
+                      Sesiune{"octet_1a", 0},
                       // The person moves first and beats the middle level with a fork.
                       Sesiune{"calculator_2", 0, {"--calculator", "--samanta=7"}},
                       // The computer moves first at the hardest level, then opens the

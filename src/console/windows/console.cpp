@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iostream>
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include "../../retea/retea.h"
@@ -138,13 +140,21 @@ struct Iesire : std::streambuf {
 Iesire iesire;
 
 /*
- * Before main: standard output gets a buffer of its own, and the console
+ * Before main: standard input is read as its bytes where it is no
+ * console, standard output gets a buffer of its own, and the console
  * handle is taken; when it is a console, its attribute is remembered.
  * NO_COLOR set and not empty asks for no colours.
  */
 Consola deschidere_consola() {
   InitializeCriticalSection(&proprietar);
   std::ios::sync_with_stdio(false);
+  DWORD mod = 0;
+  if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod) == 0) {
+    // Input that is no console (a pipe, a file) is read as its bytes: in
+    // text mode a 0x1A would end it, and CR LF would become LF, where the
+    // game takes every byte as it comes, as on any other system.
+    _setmode(_fileno(stdin), _O_BINARY);
+  }
   const char *fara_culori = std::getenv("NO_COLOR");
   culori = fara_culori == nullptr || *fara_culori == '\0';
   HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
