@@ -71,6 +71,11 @@ void ARATARE_INTRARE(const char *text, std::size_t n);
 // written, so what a script reads stays as it was.
 void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n);
 
+// A line for the person at the screen (plain ASCII): shown, with a line
+// end, in the game's window on a terminal or a console; elsewhere nothing
+// is written, so what a script reads stays as it was.
+void INFORMARE(const char *text);
+
 // The board is drawn from the next line on. On a terminal that reports
 // clicks, its cells (as tabla.h draws them) are where a click can enter a
 // move.
@@ -91,10 +96,12 @@ void MESAJ(const char *text);
 // is.
 std::streambuf *CITITOR_TASTATURA(bool cu_retea);
 
-// Waits until something comes on the connection, or it closes; stops and
-// a resized window are taken meanwhile. False when the game's output can
-// no longer be written: waiting on would show nothing.
-bool ASTEPTARE_RETEA();
+// Waits until something comes on the connection, or it closes, for an
+// entry of player `jucator`, at the other computer; on a terminal the
+// screen says whom it waits for. Stops and a resized window are taken
+// meanwhile. False when the game's output can no longer be written:
+// waiting on would show nothing.
+bool ASTEPTARE_RETEA(int jucator);
 
 // Waits until the connection takes more to send, or fails, where the game
 // waits for the keyboard: stops and a resized window are taken meanwhile.

@@ -21,6 +21,12 @@ bool JUCATORUL(int n);
 // is one.
 void JUCATORI_SFARSIT();
 
+// Says on the screen who plays which player, at the start of a game: the
+// computer (with its level), the person here, or the player at the other
+// computer. Nothing when both players are people at this keyboard; through
+// a pipe nothing is written.
+void CINE_JOACA();
+
 // Reads the next non-blank character into ch. False at the end of input.
 bool CITIRE_CARACTER(char &ch);
 

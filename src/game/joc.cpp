@@ -5,14 +5,15 @@
 #include "game.h"
 
 /*
- * JOC: one whole game. Player 1 chooses a symbol, then the board is drawn
- * before every move until a line is complete or all nine cells are taken.
- * The final board is drawn once more and the outcome announced: the winner
- * is the player who made the last move, read off the parity of pas (player 1
- * moves when it is even, so after a move of player 1 it is odd). A line
- * completed by the ninth move is player 1's win like any other.
+ * JOC: one whole game. On a screen, a line first says who plays which
+ * player, when it is not two people at this keyboard. Player 1 chooses a symbol, then the board is
+ * drawn before every move until a line is complete or all nine cells are taken. The final board is
+ * drawn once more and the outcome announced: the winner is the player who made the last move, read
+ * off the parity of pas (player 1 moves when it is even, so after a move of player 1 it is odd). A
+ * line completed by the ninth move is player 1's win like any other.
  */
 void JOC() {
+  CINE_JOACA();
   ALEGERE();
   while (pas <= 8 && VERIFICARE() == 0) {
     AFISARE();

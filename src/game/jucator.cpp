@@ -2,11 +2,13 @@
 // over the connection. Every line the player here types is sent to the
 // other side as the game reads it; every line from the other side is shown
 // after the prompt that reads it, as a typed entry shows.
+#include <cstdio>
 #include <iostream>
 
 #include "../console/console.h"
 #include "../retea/retea.h"
 #include "ecrane.h"
+#include "game.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ struct Distanta : std::streambuf {
         MESAJ("xsio: eroare de protocol: o linie prea lunga de la celalalt jucator");
         SFARSIT(3);
       }
-      if (!ASTEPTARE_RETEA()) {
+      if (!ASTEPTARE_RETEA(la_distanta)) {
         return traits_type::eof(); // nothing can be shown any more
       }
     }
@@ -137,6 +139,27 @@ bool JUCATORUL(int n) {
     std::cin.rdbuf(n == la_distanta ? static_cast<std::streambuf *>(&distanta) : &local);
   }
   return n != la_distanta;
+}
+
+/* CINE_JOACA: "JUCATOR 1: tu, JUCATOR 2: calculatorul (mediu)" and the like. */
+void CINE_JOACA() {
+  static const char *const niveluri[] = {"usor", "mediu", "greu"};
+  char cine[2][40];
+  for (int j = 1; j <= 2; j++) {
+    if (j == calculator) {
+      std::snprintf(cine[j - 1], sizeof cine[j - 1], "calculatorul (%s)",
+                    niveluri[nivel >= 0 && nivel <= 2 ? nivel : 1]);
+    } else if (j == la_distanta) {
+      std::snprintf(cine[j - 1], sizeof cine[j - 1], "la celalalt calculator");
+    } else {
+      std::snprintf(cine[j - 1], sizeof cine[j - 1], "tu");
+    }
+  }
+  if (calculator != 0 || la_distanta != 0) {
+    char text[2 * sizeof cine[0] + 32];
+    std::snprintf(text, sizeof text, "JUCATOR 1: %s, JUCATOR 2: %s", cine[0], cine[1]);
+    INFORMARE(text);
+  }
 }
 
 void JUCATORI_SFARSIT() {

@@ -43,6 +43,7 @@ void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
 }
 
 void TABLA_NOUA() {}
+void INFORMARE(const char * /*text*/) {}
 
 void CLIC_LA_MUTARE(bool /*cu_clic*/) {}
 
@@ -54,7 +55,7 @@ std::streambuf *CITITOR_TASTATURA(bool /*cu_retea*/) {
   return nullptr;
 }
 
-bool ASTEPTARE_RETEA() {
+bool ASTEPTARE_RETEA(int /*jucator*/) {
   return true;
 }
 

@@ -358,11 +358,11 @@ TEST(ClicRetea, AtTheOtherPlayersPromptAClickDoesNothing) {
   Ecran &o = *d.oaspete;
   ASSERT_TRUE(h.asteapta_prompt(prompt_simbol)) << h.text();
   h.scrie("x\n");
-  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare)) << o.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare(1))) << o.text();
   // Player 1 is at the other computer: the guest's click goes nowhere.
   o.scrie(clic_casuta(o, 1));
   ASSERT_TRUE(o.pana_cand(
-      [&] { return o.linistit() && la_cursor(o, prompt_mutare(1) + anunt_asteptare); }));
+      [&] { return o.linistit() && la_cursor(o, prompt_mutare(1) + anunt_asteptare(1)); }));
   h.scrie("5\n");
   ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(2))) << o.text();
   o.scrie("9\n");

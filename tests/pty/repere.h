@@ -24,9 +24,16 @@ inline std::string prompt_mutare(int jucator) {
   return "JUCATOR " + std::to_string(jucator) + " INTRODU POZITIA=";
 }
 
-// At two computers, while the other computer's player is to type: the
-// notice after the prompt.
-inline const std::string anunt_asteptare = " (se asteapta celalalt calculator)";
+// At two computers, while player j, at the other computer, is to type:
+// the notice after the prompt, whole, and its short form where the row has
+// no room for it whole; `anunt` begins every form.
+inline const std::string anunt = " (se asteapta ";
+inline std::string anunt_asteptare(int j) {
+  return anunt + "JUCATORUL " + std::to_string(j) + ", la celalalt calculator)";
+}
+inline std::string anunt_scurt(int j) {
+  return anunt + "JUCATORUL " + std::to_string(j) + ")";
+}
 
 // The first cell of the last row that shows `text`, or {-1, -1}.
 inline std::pair<int, int> unde(const Ecran &e, const std::string &text) {

@@ -126,7 +126,7 @@ TEST_P(ReteaMotiv, TheReasonIsOnThePlayersScreenAfterTheWindowCloses) {
     ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
     e.scrie("x\n5\n");
     EXPECT_EQ(primeste(s, "5\n"), "x\n5\n");
-    ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare)) << e.text();
+    ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare(2))) << e.text();
     fapta(s, k.fapta);
   } else {
     // Player 1 is the peer; player 2's move at this terminal, then the
@@ -270,7 +270,7 @@ TEST(ReteaFaraCititor, APeerThatNeverReadsLeavesTheGameResponsive) {
     mutare_scrisa = mutare_scrisa || write(teava[1], "5\n", 2) == 2;
     return coada.size() >= 3 && coada.compare(coada.size() - 3, 3, "\n5\n") == 0;
   })) << "sending never went on once the peer read again";
-  EXPECT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare)) << e.text();
+  EXPECT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare(2))) << e.text();
   e.scrie("\x03");
   EXPECT_EQ(e.eveniment(), "semnal 2");
   e.pana_la_capat();
@@ -299,14 +299,15 @@ TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
   const std::size_t j = primit.find("\nJ ");
   ASSERT_NE(j, std::string::npos) << primit;
   const std::string jeton = primit.substr(j + 3, 32);
-  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare)) << e.text();
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare(2))) << e.text();
   fapta(s, Fapta::reseteaza);
   ASSERT_TRUE(e.pana_cand([&] { return rand_cu(e, "ii tin locul 120 s (Ctrl-C: iesire)") >= 0; }))
       << e.text();
   // The time left shows in the notice, and goes down.
   for (const char *ramas : {"inca 119 s)", "inca 117 s)"}) {
-    EXPECT_TRUE(e.pana_cand([&] {
-      return rand_cu(e, std::string(" (se asteapta celalalt calculator: ") + ramas) >= 0;
+    EXPECT_TRUE(e.pana_cand([&] { // The notice whole, or short where the row has no room for it.
+      return rand_cu(e, anunt + "JUCATORUL 2, la celalalt calculator: " + ramas) >= 0 ||
+             rand_cu(e, anunt + "JUCATORUL 2: " + ramas) >= 0;
     })) << e.text();
   }
   const int inapoi = conectare(port);

@@ -545,33 +545,36 @@ TEST(TastaturaRetea, WhileTheOtherComputersPlayerIsToTypeTheScreenSaysSo) {
   Ecran &o = *d.oaspete;
   ASSERT_TRUE(h.asteapta_prompt(prompt_simbol)) << h.text();
   EXPECT_TRUE(h.cursor_vizibil);
-  EXPECT_EQ(randuri_cu(h, anunt_asteptare), 0) << h.text();
-  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_asteptare)) << o.text();
+  EXPECT_EQ(randuri_cu(h, anunt), 0) << h.text();
+  // Each screen says first which player is at its keyboard.
+  EXPECT_GE(rand_exact(h, "JUCATOR 1: tu, JUCATOR 2: la celalalt calculator"), 0) << h.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_scurt(1))) << o.text();
   EXPECT_FALSE(o.cursor_vizibil) << "the cursor sits at a prompt the guest cannot answer";
+  EXPECT_GE(rand_exact(o, "JUCATOR 1: la celalalt calculator, JUCATOR 2: tu"), 0) << o.text();
   o.scrie("9\n"); // typed ahead, for player 2's move
-  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_asteptare)) << o.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_scurt(1))) << o.text();
   h.scrie("x\n");
-  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare)) << o.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare(1))) << o.text();
   EXPECT_FALSE(o.cursor_vizibil);
   EXPECT_GE(rand_exact(o, prompt_simbol + " x"), 0) << o.text();
-  EXPECT_EQ(randuri_cu(o, anunt_asteptare), 1) << "a notice left behind\n" << o.text();
+  EXPECT_EQ(randuri_cu(o, anunt), 1) << "a notice left behind\n" << o.text();
   h.scrie("5\n");
-  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare)) << o.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare(1))) << o.text();
   ASSERT_TRUE(o.pana_cand([&] { return rand_exact(o, prompt_mutare(2) + "9") >= 0; })) << o.text();
-  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare)) << o.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(1) + anunt_asteptare(1))) << o.text();
   EXPECT_FALSE(o.cursor_vizibil);
   EXPECT_GE(rand_exact(o, prompt_mutare(1) + "5"), 0) << o.text();
   EXPECT_GE(rand_exact(o, prompt_mutare(2) + "9"), 0) << o.text();
-  EXPECT_EQ(randuri_cu(o, anunt_asteptare), 1) << "a notice left behind\n" << o.text();
+  EXPECT_EQ(randuri_cu(o, anunt), 1) << "a notice left behind\n" << o.text();
   ASSERT_TRUE(h.asteapta_prompt(prompt_mutare(1))) << h.text();
   EXPECT_TRUE(h.cursor_vizibil);
   EXPECT_GE(rand_exact(h, prompt_mutare(2) + "9"), 0) << h.text();
-  EXPECT_EQ(randuri_cu(h, anunt_asteptare), 0) << h.text();
+  EXPECT_EQ(randuri_cu(h, anunt), 0) << h.text();
   h.scrie("1\n");
   ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(2))) << o.text();
   EXPECT_TRUE(o.cursor_vizibil) << "the guest's own prompt, and no cursor";
-  EXPECT_EQ(randuri_cu(o, anunt_asteptare), 0) << o.text();
-  ASSERT_TRUE(h.asteapta_prompt(prompt_mutare(2) + anunt_asteptare)) << h.text();
+  EXPECT_EQ(randuri_cu(o, anunt), 0) << o.text();
+  ASSERT_TRUE(h.asteapta_prompt(prompt_mutare(2) + anunt_asteptare(2))) << h.text();
   EXPECT_FALSE(h.cursor_vizibil);
   EXPECT_EQ(h.goale_altfel(FEREASTRA), "") << h.text();
 }
@@ -584,7 +587,7 @@ TEST(TastaturaRetea, TheOtherPlayersEntryShowsAfterItsPromptAndCtrlCGivesBothTer
   Ecran &h = d.gazda;
   Ecran &o = *d.oaspete;
   ASSERT_TRUE(h.asteapta_prompt(prompt_simbol)) << h.text();
-  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_asteptare)) << o.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_scurt(1))) << o.text();
   h.scrie("x\n5\n");
   ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(2))) << o.text();
   for (const auto &[r, text] :
@@ -615,5 +618,45 @@ TEST(TastaturaRetea, TheOtherPlayersEntryShowsAfterItsPromptAndCtrlCGivesBothTer
   EXPECT_FALSE(h.ecran_alternativ);
   EXPECT_EQ(stty(h.moduri()), stty(h.moduri_initiale));
 }
+
+} // namespace
+
+namespace {
+
+// Against the computer, the screen says at each game's start which player
+// is the computer, at which level, and which is the person.
+struct CineJoaca {
+  const char *nume;
+  std::vector<std::string> args;
+  std::string rand;
+};
+
+void PrintTo(const CineJoaca &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class TastaturaCineJoaca : public ::testing::TestWithParam<CineJoaca> {};
+
+TEST_P(TastaturaCineJoaca, EachGameBeginsWithALineSayingWhoPlaysWhichPlayer) {
+  Ecran e(40, 80, {}, GetParam().args);
+  const bool calculatorul_primul = GetParam().args[0] == "--calculator=1";
+  if (!calculatorul_primul) {
+    e.scrie("x\n");
+  }
+  const std::string simbol = prompt_simbol + (calculatorul_primul ? " X" : " x");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(calculatorul_primul ? 2 : 1))) << e.text();
+  EXPECT_EQ(randuri_cu(e, GetParam().rand), 1) << e.text();
+  EXPECT_EQ(rand_exact(e, GetParam().rand) + 2, rand_exact(e, simbol)) << e.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, TastaturaCineJoaca,
+    ::testing::Values(CineJoaca{"ComputerFirst",
+                                {"--calculator=1", "--samanta=7"},
+                                "JUCATOR 1: calculatorul (mediu), JUCATOR 2: tu"},
+                      CineJoaca{"ComputerSecondHard",
+                                {"--calculator", "--nivel=greu"},
+                                "JUCATOR 1: tu, JUCATOR 2: calculatorul (greu)"}),
+    [](const ::testing::TestParamInfo<CineJoaca> &i) { return std::string(i.param.nume); });
 
 } // namespace

@@ -17,15 +17,23 @@ std::size_t celule = 0; // the cells it takes after the prompt
 /*
  * The notice shows only where it fits on the cursor's row without reaching
  * its last column, so the cursor steps back over it on that row in every
- * terminal; the cursor is hidden in any case.
+ * terminal: the long form, else the short one, else none; the cursor is
+ * hidden in any case.
  */
-void anunt_aratat(const char *text) {
+void anunt_aratat(const char *lung, const char *scurt) {
   if (aratat || activ == 0) {
     return;
   }
-  const std::size_t n = std::strlen(text);
+  const char *text = lung;
+  celule = std::strlen(lung);
+  if (cursor_ramas() <= static_cast<int>(celule)) {
+    text = scurt;
+    celule = std::strlen(scurt);
+  }
+  if (cursor_ramas() <= static_cast<int>(celule)) {
+    celule = 0;
+  }
   aratat = true;
-  celule = cursor_ramas() > static_cast<int>(n) ? n : 0;
   aratare("\x1b[?25l", 6);
   aratare(text, celule);
 }

@@ -4,9 +4,10 @@
 // else shows.
 #pragma once
 
-// Shows the notice `text` (plain ASCII) and hides the cursor; nothing when
-// it already shows, or the window is not open.
-void anunt_aratat(const char *text);
+// Shows the notice `lung` (plain ASCII), or `scurt` where that does not
+// fit, and hides the cursor; nothing when a notice already shows, or the
+// window is not open.
+void anunt_aratat(const char *lung, const char *scurt);
 
 // Takes the notice away and shows the cursor again, before what shows
 // next; nothing when none shows.

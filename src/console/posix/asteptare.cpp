@@ -54,25 +54,32 @@ void revenire() {
 }
 
 // The notice last shown while the other computer's player is to type.
-char anunt_retea_text[64];
+char anunt_retea_text[96];
 
 /*
- * The other computer's player is to type: no prompt here to answer. In a
- * break, the notice says how long the seat is still kept, as it runs.
+ * Player `jucator`, at the other computer, is to type: no prompt here to
+ * answer. In a break, the notice says how long the seat is still kept, as
+ * it runs. Where the row has no room for it whole, a shorter form names
+ * the player alone.
  */
-void anunt_retea() {
-  char text[sizeof anunt_retea_text];
+void anunt_retea(int jucator) {
+  char lung[sizeof anunt_retea_text];
+  char scurt[sizeof anunt_retea_text];
   const int ramas = RETEA_RAMAS_S();
   if (ramas >= 0) {
-    std::snprintf(text, sizeof text, " (se asteapta celalalt calculator: inca %d s)", ramas);
+    std::snprintf(lung, sizeof lung,
+                  " (se asteapta JUCATORUL %d, la celalalt calculator: inca %d s)", jucator, ramas);
+    std::snprintf(scurt, sizeof scurt, " (se asteapta JUCATORUL %d: inca %d s)", jucator, ramas);
   } else {
-    std::snprintf(text, sizeof text, " (se asteapta celalalt calculator)");
+    std::snprintf(lung, sizeof lung, " (se asteapta JUCATORUL %d, la celalalt calculator)",
+                  jucator);
+    std::snprintf(scurt, sizeof scurt, " (se asteapta JUCATORUL %d)", jucator);
   }
-  if (std::strcmp(text, anunt_retea_text) != 0) {
+  if (std::strcmp(lung, anunt_retea_text) != 0) {
     anunt_sters();
-    std::snprintf(anunt_retea_text, sizeof anunt_retea_text, "%s", text);
+    std::snprintf(anunt_retea_text, sizeof anunt_retea_text, "%s", lung);
   }
-  anunt_aratat(text);
+  anunt_aratat(lung, scurt);
 }
 
 // What a wait is for.
@@ -88,7 +95,7 @@ enum Scop { O_TASTA, O_PAUZA, DATE_DIN_RETEA, LOC_DE_TRIMIS };
  * the prompts to come, and the clicks made meanwhile are dropped: they
  * were made at no move of this keyboard's player.
  */
-bool asteptare(Scop scop, int ms) {
+bool asteptare(Scop scop, int ms, int jucator = 0) {
   const bool intrare = scop == O_TASTA;
   const bool retea = scop == DATE_DIN_RETEA || scop == LOC_DE_TRIMIS;
   const long long pana_la = acum_ms() + ms;
@@ -96,7 +103,7 @@ bool asteptare(Scop scop, int ms) {
   for (;;) {
     revenire();
     if (scop == DATE_DIN_RETEA) {
-      anunt_retea();
+      anunt_retea(jucator);
     }
     if (!(intrare || retea ? golire_pentru_citire() : golire())) {
       return false;
@@ -179,8 +186,8 @@ void asteptare_pauza(int ms) {
   asteptare(O_PAUZA, ms);
 }
 
-bool asteptare_date_retea() {
-  return asteptare(DATE_DIN_RETEA, -1);
+bool asteptare_date_retea(int jucator) {
+  return asteptare(DATE_DIN_RETEA, -1, jucator);
 }
 
 bool asteptare_loc_trimitere() {

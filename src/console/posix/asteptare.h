@@ -15,9 +15,10 @@ bool asteptare_tasta_cel_mult(int ms);
 // For ms milliseconds: the computer's pause (0: only a look for a stop).
 void asteptare_pauza(int ms);
 
-// Until something new comes on the connection, or it is closed; false when
-// the output can no longer be written.
-bool asteptare_date_retea();
+// Until something new comes on the connection, or it is closed, for an
+// entry of player `jucator`, at the other computer, as the screen says
+// meanwhile; false when the output can no longer be written.
+bool asteptare_date_retea(int jucator);
 
 // Until the connection takes more to send; false when the output can no
 // longer be written.

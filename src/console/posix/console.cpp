@@ -169,6 +169,14 @@ void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
   }
 }
 
+/* INFORMARE: in the window, in its colours, kept in its record; else nothing. */
+void INFORMARE(const char *text) {
+  if (activ != 0) {
+    ecou_scris(text);
+    ecou_scris("\n");
+  }
+}
+
 /* TABLA_NOUA: the board's place is kept where the window is followed. */
 void TABLA_NOUA() {
   if (terminal) {
@@ -195,8 +203,8 @@ std::streambuf *CITITOR_TASTATURA(bool /*cu_retea*/) {
   return cititor();
 }
 
-bool ASTEPTARE_RETEA() {
-  return asteptare_date_retea();
+bool ASTEPTARE_RETEA(int jucator) {
+  return asteptare_date_retea(jucator);
 }
 
 bool ASTEPTARE_TRIMITERE() {

@@ -289,6 +289,13 @@ void TABLA_NOUA() {}
 /* CLIC_LA_MUTARE: the console's line input takes typed entries only. */
 void CLIC_LA_MUTARE(bool /*cu_clic*/) {}
 
+/* INFORMARE: in a console, a line in the current attribute; else nothing. */
+void INFORMARE(const char *text) {
+  if (consola) {
+    std::cout << text << '\n';
+  }
+}
+
 /*
  * MESAJ: on standard error, after what the game wrote; in a console on a
  * line of its own.

@@ -25,7 +25,7 @@ void preluare() {
 } // namespace
 
 /* ASTEPTARE_RETEA: the connection alone, for the other player's entry. */
-bool ASTEPTARE_RETEA() {
+bool ASTEPTARE_RETEA(int /*jucator*/) {
   std::cout.flush();
   RETEA_ASTEPTARE(-1);
   preluare();
