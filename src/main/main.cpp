@@ -25,7 +25,7 @@ int main(int argc, char **argv) {
   if (o.cu_samanta) {
     SAMANTA(o.samanta);
   }
-  if (o.la_distanta != 0 && !RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port)) {
+  if (o.la_distanta != 0 && !RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port, o.loc_s)) {
     return 3;
   }
   JUCATORI(o.la_distanta);

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <string>
 
+#include "../retea/retea.h"
+
 namespace {
 
 const char *const ajutor =
@@ -34,6 +36,9 @@ const char *const ajutor =
     "                        2 pe PORT (implicit " XSIO_PORT_IMPLICIT
     "), pe toate adresele sau pe\n"
     "                        ADRESA\n"
+    "      --loc=SECUNDE     gazda tine locul jucatorului 2 atatea secunde\n"
+    "                        (1-3600, implicit 120) cand legatura cade; doar\n"
+    "                        cu --gazda\n"
     "      --conectare=ADRESA[:PORT]\n"
     "                        intra ca jucatorul 2 in jocul gazduit la ADRESA\n"
     "                        (IPv6 intre paranteze drepte: [::1]:PORT)\n"
@@ -51,7 +56,8 @@ const char *const ajutor =
     "  1  intrarea s-a terminat in timpul unui joc sau nu poate fi citita, ori\n"
     "     iesirea nu poate fi scrisa\n"
     "  2  linie de comanda gresita\n"
-    "  3  conexiunea nu poate fi facuta (portul, gazda) sau eroare de protocol\n";
+    "  3  conexiunea nu poate fi facuta (portul, gazda) sau eroare de protocol\n"
+    "  128+N  oprit de semnalul N: 130 pentru Ctrl-C\n";
 
 // What the command line asks for, read before anything is done.
 bool cere_ajutor = false;
@@ -61,6 +67,7 @@ const char *arg_samanta = nullptr;
 const char *arg_gazda = nullptr; // the arguments that asked for a game at two computers
 const char *arg_conectare = nullptr;
 const char *arg_calculator = nullptr;
+const char *arg_loc = nullptr; // the argument that set the seat's time
 
 /*
  * Writes the help or the version: status 0 once it is written, else 1 and
@@ -132,6 +139,16 @@ const Optiune optiuni[] = {
        arg_conectare = arg;
        o.la_distanta = 1;
        return adresa_optiune(val, false, o);
+     }},
+    {"loc", 0, 2,
+     [](Optiuni &o, const char *val, const char *arg) {
+       arg_loc = arg;
+       unsigned long long s = 0;
+       if (!numar_optiune(val, s) || s < 1 || s > LOC_MAX_S) {
+         return false;
+       }
+       o.loc_s = static_cast<int>(s);
+       return true;
      }},
     {"samanta", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
@@ -205,6 +222,7 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
   arg_gazda = nullptr;
   arg_conectare = nullptr;
   arg_calculator = nullptr;
+  arg_loc = nullptr;
   bool in_optiuni = true;
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
@@ -226,6 +244,10 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
   const char *al_calculatorului = arg_nivel != nullptr ? arg_nivel : arg_samanta;
   if (al_calculatorului != nullptr && o.calculator == 0) {
     return eroare("optiune folosita fara --calculator", al_calculatorului);
+  }
+  // The seat is the host's to keep.
+  if (arg_loc != nullptr && arg_gazda == nullptr) {
+    return eroare("optiune folosita fara --gazda", arg_loc);
   }
   // Hosting, joining and the computer: one of them at most.
   const char *retea = arg_gazda != nullptr ? arg_gazda : arg_conectare;

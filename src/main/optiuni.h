@@ -19,6 +19,8 @@ struct Optiuni {
   // Where to listen (empty: every address) or whom to join, and the port.
   char adresa[256] = "";
   char port[6] = XSIO_PORT_IMPLICIT;
+  // How long the host keeps player 2's seat through a break, in seconds.
+  int loc_s = 120;
 };
 
 // Reads the command line into o. Returns -1 when the game is to be played;

@@ -6,6 +6,7 @@
 
 #include "asteptati.h"
 #include "retea.h"
+#include "sesiune.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ bool alaturare(const char *adresa, const char *port) {
 
 } // namespace
 
-bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port) {
+bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s) {
+  loc_pastrat_ms = static_cast<long long>(loc_s) * 1000;
   return gazda ? gazduire(adresa, port) : alaturare(adresa, port);
 }

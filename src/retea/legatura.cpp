@@ -25,7 +25,8 @@ void sesiune_pornire(Legatura l, int f, bool g) {
     }
     are_jeton = true;
     char j[SALUT_MAX];
-    std::snprintf(j, sizeof j, "J %s\n", jeton);
+    // The token, and how long the seat is kept: the guest tries as long.
+    std::snprintf(j, sizeof j, "J %s\nT %lld\n", jeton, loc_pastrat_ms / 1000);
     trimise_proprie(j);
     sesiune_trimitere();
   }
@@ -119,7 +120,7 @@ int RETEA_TERMEN_MS() {
     // The seat's time, and each second of it, so the time left shows as it runs.
     const long long trecut = acum - cazut_la;
     cel_mult(cazut_la + (trecut / 1000 + 1) * 1000);
-    cel_mult(cazut_la + LOC_PASTRAT_MS);
+    cel_mult(cazut_la + loc_pastrat_ms);
   }
   const int r = revenire_termen_ms(!gazda && stare == CAZUT);
   if (r >= 0) {
@@ -139,6 +140,6 @@ int RETEA_RAMAS_S() {
   if (forma != 2 || stare != CAZUT) {
     return -1;
   }
-  const long long ramas = cazut_la + LOC_PASTRAT_MS - ceas_ms();
+  const long long ramas = cazut_la + loc_pastrat_ms - ceas_ms();
   return ramas <= 0 ? 0 : static_cast<int>((ramas + 999) / 1000);
 }

@@ -20,6 +20,7 @@ unsigned long long numar_primite = 0;
 long long confirmare = -1;
 char jeton[JETON_LUNG + 1];
 bool are_jeton = false;
+long long loc_s = -1; // the seat's time the host gave, not yet taken
 
 bool hex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -42,12 +43,16 @@ bool numar_din(const char *s, std::size_t n, unsigned long long &v) {
 
 /*
  * One line of the connection's own, n bytes without its line end: a count
- * ("C n") or the token ("J t"). Others are left for later forms.
+ * ("C n"), the token ("J t") or the seat's time in seconds ("T s"). Others
+ * are left for later forms.
  */
 void linie_proprie(const char *s, std::size_t n) {
   unsigned long long v = 0;
   if (n > 2 && s[0] == 'C' && s[1] == ' ' && numar_din(s + 2, n - 2, v)) {
     confirmare = static_cast<long long>(v & 0x7fffffffffffffffULL);
+  } else if (n > 2 && s[0] == 'T' && s[1] == ' ' && numar_din(s + 2, n - 2, v) && v >= 1 &&
+             v <= LOC_MAX_S) {
+    loc_s = static_cast<long long>(v);
   } else if (n == 2 + JETON_LUNG && s[0] == 'J' && s[1] == ' ') {
     for (std::size_t i = 0; i < JETON_LUNG; i++) {
       if (!hex(s[2 + i])) {
@@ -182,6 +187,12 @@ long long confirmare_luata() {
   const long long c = confirmare;
   confirmare = -1;
   return c;
+}
+
+long long loc_luat_s() {
+  const long long s = loc_s;
+  loc_s = -1;
+  return s;
 }
 
 bool jeton_luat(char *j) {

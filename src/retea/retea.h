@@ -21,10 +21,14 @@
 
 // Opens the connection before the game: hosting (`gazda`), listens on
 // adresa (empty: every address) and port, takes the first player who greets
-// as this game does; joining, connects to adresa and port and greets. Says
-// what happens on standard error. False when it cannot be opened; the
-// program then ends with status 3.
-bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port);
+// as this game does, and keeps its seat loc_s seconds through a break (the
+// guest is told, and keeps trying as long); joining, connects to adresa and
+// port and greets. Says what happens on standard error. False when it
+// cannot be opened; the program then ends with status 3.
+bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s);
+
+// The longest a host keeps the seat, in seconds.
+constexpr int LOC_MAX_S = 3600;
 
 // ---- The sockets (one implementation per platform) -------------------------
 
@@ -176,6 +180,8 @@ unsigned long long primire_numar();
 // the last call, or -1; the token it gave, into jeton, or false.
 long long confirmare_luata();
 bool jeton_luat(char *jeton);
+// The seat's time the host gave, in seconds, since the last call, or -1.
+long long loc_luat_s();
 
 // The next whole line received (its line end dropped) into out, which holds
 // LINIE_RETEA_MAX bytes: its length; -1 when none has come yet; -2 at the

@@ -18,6 +18,7 @@
 #include "vesti.h"
 
 Stare stare = NICIUNA;
+long long loc_pastrat_ms = LOC_PASTRAT_MS;
 int forma = 1;
 bool gazda = false;
 Legatura conexiune = -1;
@@ -82,7 +83,7 @@ void cadere(Citit cum) {
   // One line, within 80 columns.
   std::snprintf(text, sizeof text, "xsio: %s; %s %lld s (Ctrl-C: iesire)",
                 cum == CITIT_TACERE ? "celalalt calculator nu raspunde" : "legatura s-a intrerupt",
-                gazda ? "ii tin locul" : "reincerc", LOC_PASTRAT_MS / 1000);
+                gazda ? "ii tin locul" : "reincerc", loc_pastrat_ms / 1000);
   vestire(text);
 }
 
@@ -174,6 +175,10 @@ void sesiune_citire() {
   if (!gazda && jeton_luat(jeton)) {
     are_jeton = true;
   }
+  const long long loc_s = loc_luat_s();
+  if (!gazda && loc_s > 0) {
+    loc_pastrat_ms = loc_s * 1000; // the guest tries as long as the host keeps its seat
+  }
   const long long m = confirmare_luata();
   if (m >= 0) {
     if (!trimise_confirmare(static_cast<unsigned long long>(m))) {
@@ -210,7 +215,7 @@ void sesiune_gazda() {
 
 /* The guest connects again; either side gives up once the seat's time is out. */
 void sesiune_cadere() {
-  if (ceas_ms() - cazut_la >= LOC_PASTRAT_MS) {
+  if (ceas_ms() - cazut_la >= loc_pastrat_ms) {
     sesiune_incheiere(PRELUARE_NEINTORS);
     return;
   }

@@ -9,6 +9,7 @@
 constexpr long long SEMN_MS = 1000;
 constexpr long long TACERE_MS = 11000;
 constexpr long long LOC_PASTRAT_MS = 120000;
+extern long long loc_pastrat_ms; // the seat's time of this game: the host's choice
 
 // None yet; connected; broken, waited out; ended.
 enum Stare { NICIUNA, LEGAT, CAZUT, INCHEIAT };

@@ -10,10 +10,18 @@ for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
 done
 status=0
-desktop-file-validate "$data/xsio.desktop" || status=1
+# The entry as the package installs it: the program by its full path, so a
+# menu whose PATH lacks /usr/games (root's) still starts it.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+entry=$work/xsio.desktop
+sed 's|@XSIO_GAME@|/usr/games/xsio|g' "$data/xsio.desktop.in" >"$entry"
+desktop-file-validate "$entry" || status=1
+grep -qx 'Exec=/usr/games/xsio' "$entry" && grep -qx 'TryExec=/usr/games/xsio' "$entry" ||
+  { echo "the entry does not name the program by its full path"; status=1; }
 appstreamcli validate --no-net --pedantic "$data/xsio.metainfo.xml" || status=1
-grep -q '^Terminal=true$' "$data/xsio.desktop" || { echo "the entry opens no terminal"; status=1; }
-grep -q '^Categories=Game;BoardGame;$' "$data/xsio.desktop" || { echo "not in the games' menu"; status=1; }
+grep -q '^Terminal=true$' "$entry" || { echo "the entry opens no terminal"; status=1; }
+grep -q '^Categories=Game;BoardGame;$' "$entry" || { echo "not in the games' menu"; status=1; }
 grep -q '<launchable type="desktop-id">xsio.desktop</launchable>' "$data/xsio.metainfo.xml" ||
   { echo "the metadata does not launch the desktop entry"; status=1; }
 grep -q '<binary>xsio</binary>' "$data/xsio.metainfo.xml" ||

@@ -12,7 +12,9 @@
 #             end (statuses 0 and 0);
 #   disparut  the guest vanishes for good while the host waits for its
 #             move: both say so within 15 s, the host keeps the seat for
-#             its 2 minutes, then ends saying why (status 1);
+#             the 20 s it was started with (--loc=20), the guest, told at
+#             the start, tries as long, then the host ends saying why
+#             (status 1);
 #   wine      `lunga` with the Windows build under wine as the guest;
 #   simplu    a plain text client (greeting "XSIO 1", as nc would) that
 #             vanishes while the host waits for its move: it cannot come
@@ -61,7 +63,11 @@ revenire() {
 
 # Each player types through a pipe of the test's, when the test says.
 mkfifo "$work/gazda.in" "$work/oaspete.in"
-ip netns exec "$gazda" "$xsio" --gazda=7414 <"$work/gazda.in" >"$work/gazda.out" \
+gazda_cmd=("$xsio" --gazda=7414)
+if [ "$scenariu" = disparut ]; then
+  gazda_cmd+=(--loc=20) # the seat's time as the host chose it, not its 2 minutes
+fi
+ip netns exec "$gazda" "${gazda_cmd[@]}" <"$work/gazda.in" >"$work/gazda.out" \
   2>"$work/gazda.err" &
 gazda_pid=$!
 pids+=($gazda_pid)
@@ -131,18 +137,20 @@ disparut)
     holds "$work/$parte.err" "$nu_raspunde" 15 ||
       { echo "the $parte did not say within 15 s that the other does not answer"; status=1; }
   done
-  grep -q "ii tin locul 120 s (Ctrl-C: iesire)" "$work/gazda.err" ||
+  grep -q "ii tin locul 20 s (Ctrl-C: iesire)" "$work/gazda.err" ||
     { echo "the host did not say how long it keeps the seat"; status=1; }
+  grep -q "reincerc 20 s (Ctrl-C: iesire)" "$work/oaspete.err" ||
+    { echo "the guest did not say it tries as long as the host keeps the seat"; status=1; }
   motiv="xsio: celalalt calculator nu s-a intors; jocul se incheie la randul lui"
-  holds "$work/gazda.err" "$motiv" 150 || { echo "the host did not end saying why"; status=1; }
-  ((SECONDS - pornit >= 120)) || { echo "the seat was not kept 2 minutes"; status=1; }
+  holds "$work/gazda.err" "$motiv" 40 || { echo "the host did not end saying why"; status=1; }
+  ((SECONDS - pornit >= 20)) || { echo "the seat was not kept its 20 s"; status=1; }
   deadline=$((SECONDS + 10))
   while kill -0 "$gazda_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
   wait "$gazda_pid"
   rc=$?
   [ "$rc" = 1 ] || { echo "the host ended with status $rc, not 1"; status=1; }
   [ $status -eq 0 ] || { echo "== host:"; cat "$work/gazda.err"; echo "== guest:"; cat "$work/oaspete.err"; }
-  [ $status -eq 0 ] && echo "ok: a vanished guest is told, its seat kept 2 minutes, then the game ends"
+  [ $status -eq 0 ] && echo "ok: a vanished guest is told, its seat kept its 20 s, then the game ends"
   exit $status
   ;;
 esac

@@ -19,11 +19,26 @@ TEST(Optiuni, HelpListsEveryOptionAndTheExitStatusesThenEnds) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erori, "");
   EXPECT_EQ(r.iesire.rfind("Utilizare: xsio [OPTIUNI]\n", 0), 0U) << r.iesire;
-  for (const char *text :
-       {"-c, --calculator[=N]", "--nivel=NIVEL", "usor", "mediu", "greu", "--samanta=N",
-        "-h, --help", "-V, --version", "\n  --  ", "NO_COLOR", "TERM",
-        "-g, --gazda[=[ADRESA:]PORT]", "--conectare=ADRESA[:PORT]", "implicit " XSIO_PORT_IMPLICIT,
-        "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  "}) {
+  for (const char *text : {"-c, --calculator[=N]",
+                           "--nivel=NIVEL",
+                           "usor",
+                           "mediu",
+                           "greu",
+                           "--samanta=N",
+                           "-h, --help",
+                           "-V, --version",
+                           "\n  --  ",
+                           "NO_COLOR",
+                           "TERM",
+                           "-g, --gazda[=[ADRESA:]PORT]",
+                           "--loc=SECUNDE",
+                           "--conectare=ADRESA[:PORT]",
+                           "implicit " XSIO_PORT_IMPLICIT,
+                           "\n  0  ",
+                           "\n  1  ",
+                           "\n  2  ",
+                           "\n  3  ",
+                           "\n  128+N  "}) {
     EXPECT_NE(r.iesire.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(r.iesire.find("JUCATOR"), std::string::npos) << "a game was started";
@@ -216,6 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
         Gresit{{"-c2", "--gazda"},
                "xsio: optiuni care nu merg impreuna '--gazda'; vezi xsio --help\n"},
         Gresit{{"--gazda=0"}, "xsio: valoare gresita '--gazda=0'; vezi xsio --help\n"},
+        // The seat's time: the host's, 1 to 3600 seconds.
+        Gresit{{"--loc=30"}, "xsio: optiune folosita fara --gazda '--loc=30'; vezi xsio --help\n"},
+        Gresit{{"--conectare=127.0.0.1", "--loc", "30"},
+               "xsio: optiune folosita fara --gazda '--loc'; vezi xsio --help\n"},
+        Gresit{{"-g", "--loc=0"}, "xsio: valoare gresita '--loc=0'; vezi xsio --help\n"},
+        Gresit{{"-g", "--loc=3601"}, "xsio: valoare gresita '--loc=3601'; vezi xsio --help\n"},
+        Gresit{{"-g", "--loc", "2m"}, "xsio: valoare gresita '--loc 2m'; vezi xsio --help\n"},
         Gresit{{"-g65536"}, "xsio: valoare gresita '-g65536'; vezi xsio --help\n"},
         Gresit{{"--gazda=127.0.0.1:"},
                "xsio: valoare gresita '--gazda=127.0.0.1:'; vezi xsio --help\n"},

@@ -8,8 +8,6 @@
 #include <cstring>
 #include <iostream>
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include "../../retea/retea.h"
@@ -140,21 +138,13 @@ struct Iesire : std::streambuf {
 Iesire iesire;
 
 /*
- * Before main: standard input is read as its bytes where it is no
- * console, standard output gets a buffer of its own, and the console
+ * Before main: standard output gets a buffer of its own, and the console
  * handle is taken; when it is a console, its attribute is remembered.
  * NO_COLOR set and not empty asks for no colours.
  */
 Consola deschidere_consola() {
   InitializeCriticalSection(&proprietar);
   std::ios::sync_with_stdio(false);
-  DWORD mod = 0;
-  if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod) == 0) {
-    // Input that is no console (a pipe, a file) is read as its bytes: in
-    // text mode a 0x1A would end it, and CR LF would become LF, where the
-    // game takes every byte as it comes, as on any other system.
-    _setmode(_fileno(stdin), _O_BINARY);
-  }
   const char *fara_culori = std::getenv("NO_COLOR");
   culori = fara_culori == nullptr || *fara_culori == '\0';
   HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -289,11 +279,9 @@ void TABLA_NOUA() {}
 /* CLIC_LA_MUTARE: the console's line input takes typed entries only. */
 void CLIC_LA_MUTARE(bool /*cu_clic*/) {}
 
-/* INFORMARE: in a console, a line in the current attribute; else nothing. */
+/* INFORMARE: in a console, as an entry shows; else nothing. */
 void INFORMARE(const char *text) {
-  if (consola) {
-    std::cout << text << '\n';
-  }
+  ARATARE_INTRARE_DIN_RAND(text, std::strlen(text));
 }
 
 /*

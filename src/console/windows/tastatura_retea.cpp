@@ -3,8 +3,11 @@
 // player's keyboard with the connection watched meanwhile, so the other
 // player's leaving is told at once. A keyboard that cannot be read ends
 // the game as the end of input does, with a word.
+#include <cstdio>
 #include <iostream>
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include "../../retea/retea.h"
@@ -159,8 +162,15 @@ Cititor cititor;
 /*
  * CITITOR_TASTATURA: the keyboard is read through a reader that tells a read error
  * apart from the end of input, and, with the connection, waits with it.
+ * Input that is no console (a pipe, a file) is read as its bytes: in text
+ * mode a 0x1A would end it and CR LF would become LF, where the game takes
+ * every byte as it comes, as on any other system.
  */
 std::streambuf *CITITOR_TASTATURA(bool cu_retea) {
+  DWORD mod = 0;
+  if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod) == 0) {
+    _setmode(_fileno(stdin), _O_BINARY);
+  }
   cititor.tastatura = std::cin.rdbuf();
   cititor.cu_retea = cu_retea;
   return &cititor;
