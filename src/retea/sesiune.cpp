@@ -153,7 +153,16 @@ void sesiune_citire() {
   const unsigned long long inainte = primire_numar();
   const Citit c = primire_plina() ? CITIT_NIMIC : primire_de_la(conexiune);
   if (c == CITIT_INCHIS) {
-    sesiune_incheiere(asteapta_numar ? PRELUARE_RESPINS : PRELUARE_INCHISA);
+    // The lines that came with the close are taken first: a count among
+    // them may say this side's last lines are had, and then, this player's
+    // input having ended, the close is the game's own end, not a player
+    // who left.
+    const long long m = confirmare_luata();
+    const bool numar_bun = m < 0 || trimise_confirmare(static_cast<unsigned long long>(m));
+    const bool tot_primit = numar_bun && trimise_golite() && trimise_confirmate();
+    sesiune_incheiere(sfarsit_cerut && tot_primit ? PRELUARE_DATE
+                      : asteapta_numar            ? PRELUARE_RESPINS
+                                                  : PRELUARE_INCHISA);
     return;
   }
   if (c == CITIT_PIERDUT || c == CITIT_TACERE) {

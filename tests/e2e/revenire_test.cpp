@@ -144,3 +144,33 @@ TEST_P(ReteaRevenireOaspete, SendsAgainOnlyWhatTheHostLacks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HostCount, ReteaRevenireOaspete, ::testing::Values(0, 1));
+
+// A game that ends as it should: player 1 declines another game, the
+// guest's last count of the host's lines and its close come in one piece.
+// The host reads the count first: its lines are all had, so the close is
+// the game's end, not a player who left, and nothing is said of it.
+TEST(ReteaSfarsit, ANormalEndIsNotToldAsTheOtherPlayerLeaving) {
+  const int port = port_liber();
+  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
+  const int s = conectare(port);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 2\n");
+  // Player 1 takes X and the centre; player 2 (this peer) plays 1 and 2;
+  // player 1 completes 3-5-7 and answers 0.
+  ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
+  primeste(s, "L5\n");
+  trimite(s, "L1\n");
+  ASSERT_EQ(write(h.intrare_fd, "3\n", 2), 2);
+  primeste(s, "L3\n");
+  trimite(s, "L2\n");
+  ASSERT_EQ(write(h.intrare_fd, "7\n0\n", 4), 4);
+  const std::string rest = primeste(s, "L0\n");
+  ASSERT_NE(rest.find("L0\n"), std::string::npos) << rest;
+  trimite(s, "C 5\n");
+  plecare(s);
+  const Rezultat r = sfarsit(h);
+  EXPECT_EQ(r.status, 0) << r.erori;
+  EXPECT_NE(r.iesire.find("CASTIGATORUL ESTE JUCATORUL 1"), std::string::npos) << r.iesire;
+  EXPECT_EQ(r.erori.find("a iesit din joc"), std::string::npos) << r.erori;
+}
