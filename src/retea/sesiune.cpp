@@ -124,9 +124,13 @@ void sesiune_incheiere(Preluare p) {
   }
 }
 
-/* Sends what waits, a sign of life when due, and the end once all is had. */
+/*
+ * Sends what waits, a sign of life when due, and the end once all is had.
+ * The plain form has none of these: its lines are the players' alone, and
+ * go as the game sends them.
+ */
 void sesiune_trimitere() {
-  if (stare != LEGAT || asteapta_numar) {
+  if (forma != 2 || stare != LEGAT || asteapta_numar) {
     return;
   }
   const long long acum = ceas_ms();

@@ -156,6 +156,80 @@ TEST(ReteaPlecare, AHostThatLeavesRightAfterItsGreetingIsAGameThatEnded) {
 
 // ---- Peers of the test's own -------------------------------------------------------
 
+namespace {
+
+/*
+ * What comes on s for three seconds, three times the sign of life's
+ * period, unless a count line ("C ...") comes first: a plain peer must
+ * never be sent one.
+ */
+std::string fara_numar(int s) {
+  std::string primit;
+  pana_la_termen(
+      [&] { return primit.find("\nC ") != std::string::npos || primit.rfind("C ", 0) == 0; },
+      std::chrono::seconds(3),
+      [&] {
+        pollfd p{s, POLLIN, 0};
+        if (poll(&p, 1, 50) > 0) {
+          char buf[4096];
+          const ssize_t n = recv(s, buf, sizeof buf, 0);
+          primit.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+          return n > 0;
+        }
+        return true;
+      });
+  return primit;
+}
+
+} // namespace
+
+// A plain client (greeting "XSIO 1", as nc or an older build does) gets
+// the host's player's lines and nothing else: a count line would be an
+// entry to it, and the two screens would play different games.
+TEST(ReteaSimpla, APlainGuestGetsNoCountLines) {
+  const int port = port_liber();
+  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
+  const int s = conectare(port);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 1\n");
+  ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
+  const std::string primit = primeste(s, "x\n5\n");
+  EXPECT_EQ(primit, "XSIO 2\nx\n5\n");
+  EXPECT_EQ(fara_numar(s), "");
+  // Lines after a while without any: still only the player's.
+  trimite(s, "1\n");
+  ASSERT_TRUE(asteptare_iesire(h, "JUCATOR 1 INTRODU POZITIA=", 2)) << citire(h.iesire_cale);
+  ASSERT_EQ(write(h.intrare_fd, "3\n", 2), 2);
+  EXPECT_EQ(primeste(s, "3\n"), "3\n");
+  plecare(s);
+  sfarsit(h);
+}
+
+// The same, the game as the guest of a plain host.
+TEST(ReteaSimpla, APlainHostGetsNoCountLines) {
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
+  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const int c = accept(l, nullptr, nullptr);
+  ASSERT_GE(c, 0);
+  EXPECT_EQ(primeste(c, "XSIO 2\n"), "XSIO 2\n");
+  trimite(c, "XSIO 1\nx\n5\n");
+  ASSERT_TRUE(asteptare_iesire(o, "JUCATOR 2 INTRODU POZITIA=")) << citire(o.iesire_cale);
+  EXPECT_EQ(fara_numar(c), "");
+  // Lines after a while without any: still only the player's.
+  ASSERT_EQ(write(o.intrare_fd, "1\n", 2), 2);
+  EXPECT_EQ(primeste(c, "1\n"), "1\n");
+  trimite(c, "3\n");
+  ASSERT_TRUE(asteptare_iesire(o, "JUCATOR 2 INTRODU POZITIA=", 2)) << citire(o.iesire_cale);
+  ASSERT_EQ(write(o.intrare_fd, "2\n", 2), 2);
+  EXPECT_EQ(primeste(c, "2\n"), "2\n");
+  plecare(c);
+  close(l);
+  sfarsit(o);
+}
+
 // The host turns a peer away that does not greet as this game does, then
 // plays with a proper guest; silence is turned away after 10 seconds.
 class Salut : public ::testing::TestWithParam<const char *> {};
