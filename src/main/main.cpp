@@ -25,8 +25,11 @@ int main(int argc, char **argv) {
   if (o.cu_samanta) {
     SAMANTA(o.samanta);
   }
-  if (o.la_distanta != 0 && !RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port, o.loc_s)) {
-    return 3;
+  if (o.la_distanta != 0) {
+    const int deschis = RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port, o.loc_s);
+    if (deschis != 0) {
+      return deschis;
+    }
   }
   JUCATORI(o.la_distanta);
   CULORI_FEREASTRA();

@@ -57,6 +57,7 @@ const char *const ajutor =
     "     iesirea nu poate fi scrisa\n"
     "  2  linie de comanda gresita\n"
     "  3  conexiunea nu poate fi facuta (portul, gazda) sau eroare de protocol\n"
+    "  4  jocul la care te conectezi are deja jucatorul 2\n"
     "  128+N  oprit de semnalul N: 130 pentru Ctrl-C\n";
 
 // What the command line asks for, read before anything is done.

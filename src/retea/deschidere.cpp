@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "asteptati.h"
+#include "ceas.h"
 #include "retea.h"
 #include "sesiune.h"
 
@@ -127,7 +128,13 @@ bool gazduire(const char *adresa, const char *port) {
   }
 }
 
-bool alaturare(const char *adresa, const char *port) {
+/*
+ * The guest joins: connects, greets, and in the framed form waits (as long
+ * as a greeting may take) for the host's first line, its token, or its
+ * word that the game has its player 2 already; whatever else comes
+ * meanwhile stays for the game. 0 once joined, else the exit status.
+ */
+int alaturare(const char *adresa, const char *port) {
   char text[MESAJ_MAX];
   std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa, port);
   linie_erori(text);
@@ -135,7 +142,7 @@ bool alaturare(const char *adresa, const char *port) {
   if (l < 0) {
     std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s", adresa, port);
     linie_erori(text);
-    return false;
+    return 3;
   }
   Asteptat a = asteptare_noua(l, "", SALUT);
   Salut s = NECUNOSCUT;
@@ -150,17 +157,30 @@ bool alaturare(const char *adresa, const char *port) {
                               : "%s port %s nu raspunde ca un joc xsio",
                   adresa, port);
     linie_erori(text);
-    return false;
+    return 3;
   }
   sesiune_pornire(l, forma, false);
+  const long long pana_la = ceas_ms() + TIMP_SALUT_MS;
+  while (forma == 2 && stare == LEGAT && !are_jeton && ceas_ms() < pana_la) {
+    retea_asteptare_salut(&conexiune, 1, false, static_cast<int>(pana_la - ceas_ms()));
+    sesiune_citire();
+  }
+  if (stare == INCHEIAT && de_spus == PRELUARE_OCUPAT) {
+    std::snprintf(text, sizeof text, "jocul de la %s port %s are deja jucatorul 2", adresa, port);
+    linie_erori(text);
+    return 4;
+  }
   std::snprintf(text, sizeof text, "conectat la %s port %s", adresa, port);
   linie_erori(text);
-  return true;
+  return 0;
 }
 
 } // namespace
 
-bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s) {
+int RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s) {
   loc_pastrat_ms = static_cast<long long>(loc_s) * 1000;
-  return gazda ? gazduire(adresa, port) : alaturare(adresa, port);
+  if (gazda) {
+    return gazduire(adresa, port) ? 0 : 3;
+  }
+  return alaturare(adresa, port);
 }

@@ -21,6 +21,7 @@ long long confirmare = -1;
 char jeton[JETON_LUNG + 1];
 bool are_jeton = false;
 long long loc_s = -1; // the seat's time the host gave, not yet taken
+bool ocupat = false;  // the host turned this guest away: its game has its player 2
 
 bool hex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -43,8 +44,9 @@ bool numar_din(const char *s, std::size_t n, unsigned long long &v) {
 
 /*
  * One line of the connection's own, n bytes without its line end: a count
- * ("C n"), the token ("J t") or the seat's time in seconds ("T s"). Others
- * are left for later forms.
+ * ("C n"), the token ("J t"), the seat's time in seconds ("T s") or the
+ * host's word that its game has its player 2 ("R"). Others are left for
+ * later forms.
  */
 void linie_proprie(const char *s, std::size_t n) {
   unsigned long long v = 0;
@@ -53,6 +55,8 @@ void linie_proprie(const char *s, std::size_t n) {
   } else if (n > 2 && s[0] == 'T' && s[1] == ' ' && numar_din(s + 2, n - 2, v) && v >= 1 &&
              v <= LOC_MAX_S) {
     loc_s = static_cast<long long>(v);
+  } else if (n == 1 && s[0] == 'R') {
+    ocupat = true;
   } else if (n == 2 + JETON_LUNG && s[0] == 'J' && s[1] == ' ') {
     for (std::size_t i = 0; i < JETON_LUNG; i++) {
       if (!hex(s[2 + i])) {
@@ -189,6 +193,12 @@ long long confirmare_luata() {
   return c;
 }
 
+bool ocupat_luat() {
+  const bool o = ocupat;
+  ocupat = false;
+  return o;
+}
+
 long long loc_luat_s() {
   const long long s = loc_s;
   loc_s = -1;
@@ -233,6 +243,8 @@ const char *motiv_sfarsit(Preluare p) {
     return "xsio: celalalt calculator nu s-a intors; jocul se incheie la randul lui";
   case PRELUARE_RESPINS:
     return "xsio: celalalt calculator nu ne mai primeste; jocul se incheie la randul lui";
+  case PRELUARE_OCUPAT:
+    return "xsio: jocul are deja jucatorul 2";
   default:
     return "xsio: legatura cu celalalt jucator s-a pierdut";
   }

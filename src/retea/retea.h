@@ -23,9 +23,11 @@
 // adresa (empty: every address) and port, takes the first player who greets
 // as this game does, and keeps its seat loc_s seconds through a break (the
 // guest is told, and keeps trying as long); joining, connects to adresa and
-// port and greets. Says what happens on standard error. False when it
-// cannot be opened; the program then ends with status 3.
-bool RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s);
+// port, greets, and waits for the host to give it the seat (or say that
+// its game has its player 2). Says what happens on standard error. 0 when
+// it is open; else the program's exit status: 3 when it cannot be opened,
+// 4 when the game joined already has its player 2.
+int RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s);
 
 // The longest a host keeps the seat, in seconds.
 constexpr int LOC_MAX_S = 3600;
@@ -144,7 +146,8 @@ enum Preluare {
   PRELUARE_PIERDUTA,
   PRELUARE_TACERE,
   PRELUARE_NEINTORS,
-  PRELUARE_RESPINS
+  PRELUARE_RESPINS,
+  PRELUARE_OCUPAT
 };
 
 // Why the game at two computers ends, as the player reads it.
@@ -182,6 +185,9 @@ long long confirmare_luata();
 bool jeton_luat(char *jeton);
 // The seat's time the host gave, in seconds, since the last call, or -1.
 long long loc_luat_s();
+// Whether the host said, since the last call, that its game has its
+// player 2 (and turned this guest away).
+bool ocupat_luat();
 
 // The next whole line received (its line end dropped) into out, which holds
 // LINIE_RETEA_MAX bytes: its length; -1 when none has come yet; -2 at the

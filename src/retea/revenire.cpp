@@ -94,6 +94,9 @@ Legatura revenire_gazda(const char *jeton, unsigned long long &primite, char *ve
       asteptati_scoatere(i);
       return l;
     }
+    if (s == BUN && salut_primit(asteptati[i].primit, asteptati[i].n) >= 2) {
+      retea_trimitere_la(asteptati[i].l, "R\n", 2); // a guest of this game: told why
+    }
     asteptati_respingere(i,
                          s == BUN ? "xsio: conexiune respinsa de la %s: locul jucatorului 2 "
                                     "este ocupat"

@@ -164,9 +164,11 @@ void sesiune_citire() {
     const long long m = confirmare_luata();
     const bool numar_bun = m < 0 || trimise_confirmare(static_cast<unsigned long long>(m));
     const bool tot_primit = numar_bun && trimise_golite() && trimise_confirmate();
-    sesiune_incheiere(sfarsit_cerut && tot_primit ? PRELUARE_DATE
-                      : asteapta_numar            ? PRELUARE_RESPINS
-                                                  : PRELUARE_INCHISA);
+    const bool ocupat = !gazda && ocupat_luat(); // the host's word before it closed
+    sesiune_incheiere(ocupat                        ? PRELUARE_OCUPAT
+                      : sfarsit_cerut && tot_primit ? PRELUARE_DATE
+                      : asteapta_numar              ? PRELUARE_RESPINS
+                                                    : PRELUARE_INCHISA);
     return;
   }
   if (c == CITIT_PIERDUT || c == CITIT_TACERE) {
@@ -187,6 +189,10 @@ void sesiune_citire() {
   numar_datorat = numar_datorat || primire_numar() != inainte;
   if (!gazda && jeton_luat(jeton)) {
     are_jeton = true;
+  }
+  if (!gazda && ocupat_luat()) {
+    sesiune_incheiere(PRELUARE_OCUPAT);
+    return;
   }
   const long long loc_s = loc_luat_s();
   if (!gazda && loc_s > 0) {

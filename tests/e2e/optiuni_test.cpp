@@ -38,6 +38,7 @@ TEST(Optiuni, HelpListsEveryOptionAndTheExitStatusesThenEnds) {
                            "\n  1  ",
                            "\n  2  ",
                            "\n  3  ",
+                           "\n  4  ",
                            "\n  128+N  "}) {
     EXPECT_NE(r.iesire.find(text), std::string::npos) << text;
   }

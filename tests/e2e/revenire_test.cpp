@@ -76,7 +76,9 @@ TEST(ReteaRevenire, OnlyTheTokenTakesTheSeatBackAndTheMissingLineComesOnce) {
     const int t = conectare(port);
     ASSERT_GE(t, 0);
     trimite(t, salut);
-    EXPECT_EQ(primeste(t), "XSIO 2\n") << "greeted, then closed: " << salut;
+    // A guest of the framed form is told why: the game has its player 2.
+    const std::string raspuns = salut.rfind("XSIO 2", 0) == 0 ? "XSIO 2\nR\n" : "XSIO 2\n";
+    EXPECT_EQ(primeste(t), raspuns) << "greeted, then closed: " << salut;
     close(t);
   }
   // Each is told once the host has closed it.
@@ -173,4 +175,32 @@ TEST(ReteaSfarsit, ANormalEndIsNotToldAsTheOtherPlayerLeaving) {
   EXPECT_EQ(r.status, 0) << r.erori;
   EXPECT_NE(r.iesire.find("CASTIGATORUL ESTE JUCATORUL 1"), std::string::npos) << r.iesire;
   EXPECT_EQ(r.erori.find("a iesit din joc"), std::string::npos) << r.erori;
+}
+
+// A second guest while the game has its player 2 is told so at once, by
+// the host, before any window opens (nothing on its standard output), and
+// ends with a status of its own; the game goes on.
+TEST(ReteaOcupat, ASecondGuestIsToldAtOnceThatTheGameHasItsPlayerTwo) {
+  const int port = port_liber();
+  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
+  const int s = conectare(port);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 2\n");
+  ASSERT_EQ(write(h.intrare_fd, "x\n", 2), 2);
+  primeste(s, "Lx\n");
+  const Rezultat doi =
+      rulare("", Iesire::fisier, {"--conectare=127.0.0.1:" + std::to_string(port)});
+  EXPECT_EQ(doi.status, 4) << doi.erori;
+  EXPECT_EQ(doi.iesire, "") << "a window was opened";
+  const std::string unde = "127.0.0.1 port " + std::to_string(port);
+  EXPECT_NE(doi.erori.find("xsio: jocul de la " + unde + " are deja jucatorul 2\n"),
+            std::string::npos)
+      << doi.erori;
+  EXPECT_EQ(doi.erori.find("a iesit"), std::string::npos) << doi.erori;
+  // The game goes on with its own player 2.
+  ASSERT_EQ(write(h.intrare_fd, "5\n", 2), 2);
+  EXPECT_NE(primeste(s, "L5\n").find("L5\n"), std::string::npos);
+  plecare(s);
+  sfarsit(h);
 }
