@@ -40,7 +40,7 @@ Salut salut(Asteptat &a, bool de_oaspete) {
     if (k == 0 || k == -2) {
       return INCHIS;
     }
-    return ceas_ms() >= a.pana_la ? GRESIT : NECUNOSCUT;
+    return ceas_ms() >= a.pana_la ? TACUT : NECUNOSCUT;
   }
 }
 

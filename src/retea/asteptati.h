@@ -26,7 +26,10 @@ struct Asteptat {
 
 // What came of a greeting: not yet known, none of this game's, the
 // connection closed, or the greeting of the given form (salut_primit).
-enum Salut { NECUNOSCUT, GRESIT, INCHIS, BUN };
+// What came of a greeting: not yet known; a wrong one; the connection
+// closed; nothing whole in its time (the other side does not answer); a
+// proper one.
+enum Salut { NECUNOSCUT, GRESIT, INCHIS, TACUT, BUN };
 
 // Sends the greeting text on l (a connection just made) and starts
 // awaiting the other side's: a connection that takes no greeting is given

@@ -113,8 +113,9 @@ bool gazduire(const char *adresa, const char *port) {
         i++;
       } else {
         asteptati_respingere(i,
-                             s == INCHIS
-                                 ? "conexiune de la %s inchisa inainte de joc; astept"
+                             s == INCHIS ? "conexiune de la %s inchisa inainte de joc; astept"
+                             : s == TACUT
+                                 ? "conexiune de la %s: nu raspunde; astept"
                                  : "conexiune respinsa de la %s: nu este un joc xsio; astept",
                              text, sizeof text);
         linie_erori(text);
@@ -153,8 +154,9 @@ int alaturare(const char *adresa, const char *port) {
   if (forma != 1 && forma != 2) {
     retea_inchidere_a(l);
     std::snprintf(text, sizeof text,
-                  s == INCHIS ? "%s port %s a inchis conexiunea"
-                              : "%s port %s nu raspunde ca un joc xsio",
+                  s == INCHIS  ? "%s port %s a inchis conexiunea"
+                  : s == TACUT ? "%s port %s nu raspunde"
+                               : "%s port %s nu raspunde ca un joc xsio",
                   adresa, port);
     linie_erori(text);
     return 3;

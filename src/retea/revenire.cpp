@@ -98,9 +98,10 @@ Legatura revenire_gazda(const char *jeton, unsigned long long &primite, char *ve
       retea_trimitere_la(asteptati[i].l, "R\n", 2); // a guest of this game: told why
     }
     asteptati_respingere(i,
-                         s == BUN ? "xsio: conexiune respinsa de la %s: locul jucatorului 2 "
-                                    "este ocupat"
-                                  : "xsio: conexiune respinsa de la %s: nu este un joc xsio",
+                         s == BUN     ? "xsio: conexiune respinsa de la %s: locul jucatorului 2 "
+                                        "este ocupat"
+                         : s == TACUT ? "xsio: conexiune de la %s: nu raspunde"
+                                      : "xsio: conexiune respinsa de la %s: nu este un joc xsio",
                          veste, max);
     return -1;
   }

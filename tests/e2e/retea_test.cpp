@@ -242,8 +242,11 @@ TEST_P(Salut, TheHostTurnsAWrongGreetingAwayAndKeepsWaiting) {
   ASSERT_GE(rau, 0);
   EXPECT_EQ(primeste(rau, "\n"), "XSIO 2\n");
   trimite(rau, GetParam());
-  // Silence, or a greeting without its line end, is turned away after 10 s.
-  ASSERT_TRUE(asteptare_erori(h, "conexiune respinsa", 20)) << citire(h.erori_cale);
+  // A wrong greeting is turned away at once; silence, or a greeting
+  // without its line end, after 10 s, told as a peer that does not answer.
+  const bool tacut = std::string(GetParam()).find('\n') == std::string::npos;
+  ASSERT_TRUE(asteptare_erori(h, tacut ? ": nu raspunde; astept" : "conexiune respinsa", 20))
+      << citire(h.erori_cale);
   EXPECT_EQ(primeste(rau), "") << "the connection is closed";
   close(rau);
   Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)});
@@ -383,7 +386,10 @@ TEST(ReteaSalut, ASilentConnectionIsTurnedAwayAtItsOwnTime) {
   EXPECT_GE(cand - t0, std::chrono::seconds(9)) << "turned away early";
   EXPECT_TRUE(deschisa(a_doua)) << "the second went with it";
   kill(h.pid, SIGTERM);
-  sfarsit(h);
+  const Rezultat r = sfarsit(h);
+  // Silence is told as silence, not as a wrong greeting.
+  EXPECT_NE(r.erori.find(": nu raspunde; astept"), std::string::npos) << r.erori;
+  EXPECT_EQ(r.erori.find("nu este un joc xsio"), std::string::npos) << r.erori;
   close(prima);
   close(a_doua);
 }
@@ -581,6 +587,26 @@ TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {
   EXPECT_EQ(r.erori, "xsio: ma conectez la 127.0.0.1 port " + std::to_string(port) +
                          "\nxsio: 127.0.0.1 port " + std::to_string(port) +
                          " nu raspunde ca un joc xsio\n");
+}
+
+// A host that takes the connection and says nothing for the greeting's
+// ten seconds does not answer: that is what the guest says (status 3), not
+// that it is some other program.
+TEST(ReteaOstila, AHostThatSaysNothingIsToldAsNotAnswering) {
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
+  Proces o =
+      lansare(fisier_temporar("tacut", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const int c = accept(l, nullptr, nullptr);
+  ASSERT_GE(c, 0);
+  const Rezultat r = sfarsit(o);
+  close(c);
+  close(l);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.iesire, "");
+  EXPECT_EQ(r.erori, "xsio: ma conectez la 127.0.0.1 port " + std::to_string(port) +
+                         "\nxsio: 127.0.0.1 port " + std::to_string(port) + " nu raspunde\n");
 }
 
 TEST(ReteaOstila, AHostThatCannotListenEndsWithStatusThree) {
