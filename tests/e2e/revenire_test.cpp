@@ -147,17 +147,35 @@ TEST_P(ReteaRevenireOaspete, SendsAgainOnlyWhatTheHostLacks) {
 
 INSTANTIATE_TEST_SUITE_P(HostCount, ReteaRevenireOaspete, ::testing::Values(0, 1));
 
+namespace {
+
+/*
+ * A host on port, with its player's input a pipe of the test's, and a
+ * guest of the test's own joined to it: the guest's socket, or -1.
+ */
+int gazda_si_oaspete(int port, Proces &h) {
+  h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  if (!asteptare_erori(h, "astept jucatorul 2")) {
+    return -1;
+  }
+  const int s = conectare(port);
+  if (s >= 0) {
+    trimite(s, "XSIO 2\n");
+  }
+  return s;
+}
+
+} // namespace
+
 // A game that ends as it should: player 1 declines another game, the
 // guest's last count of the host's lines and its close come in one piece.
 // The host reads the count first: its lines are all had, so the close is
 // the game's end, not a player who left, and nothing is said of it.
 TEST(ReteaSfarsit, ANormalEndIsNotToldAsTheOtherPlayerLeaving) {
   const int port = port_liber();
-  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
-  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
-  const int s = conectare(port);
+  Proces h;
+  const int s = gazda_si_oaspete(port, h);
   ASSERT_GE(s, 0);
-  trimite(s, "XSIO 2\n");
   // Player 1 takes X and the centre; player 2 (this peer) plays 1 and 2;
   // player 1 completes 3-5-7 and answers 0.
   ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
@@ -182,11 +200,9 @@ TEST(ReteaSfarsit, ANormalEndIsNotToldAsTheOtherPlayerLeaving) {
 // ends with a status of its own; the game goes on.
 TEST(ReteaOcupat, ASecondGuestIsToldAtOnceThatTheGameHasItsPlayerTwo) {
   const int port = port_liber();
-  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
-  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
-  const int s = conectare(port);
+  Proces h;
+  const int s = gazda_si_oaspete(port, h);
   ASSERT_GE(s, 0);
-  trimite(s, "XSIO 2\n");
   ASSERT_EQ(write(h.intrare_fd, "x\n", 2), 2);
   primeste(s, "Lx\n");
   const Rezultat doi =

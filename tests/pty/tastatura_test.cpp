@@ -198,13 +198,9 @@ TEST(Tastatura, StartedInTheBackgroundItWaitsForFgWithoutTouchingTheTerminal) {
   EXPECT_GE(rand_exact(e, prompt_simbol + " x"), 0) << e.text();
 }
 
-// Started in the background with no shell left to bring it to the front
-// (its parent gone, as for "(xsio &)"): nobody could ever continue it or
-// type to it, so it neither waits nor spins nor paints over the shell: it
-// says so and ends, the terminal as it was.
-TEST(Tastatura, StartedInTheBackgroundWithItsShellGoneItEndsAndSaysWhy) {
-  Ecran e(24, 80, {}, {}, "user@host:~$ (xsio &)\r\n", FARA_PARINTE);
-  ASSERT_GT(e.program(), 0);
+// A game in the background that nothing can bring to the front ends
+// (status 1) saying so, the terminal untouched.
+void refuzat_din_fundal(Ecran &e) {
   EXPECT_EQ(e.asteptare_iesire(), 1) << e.text();
   EXPECT_TRUE(e.pana_cand([&] {
     return e.text().find("xsio: jocul ruleaza in fundal si nu poate fi adus in fata") !=
@@ -213,6 +209,16 @@ TEST(Tastatura, StartedInTheBackgroundWithItsShellGoneItEndsAndSaysWhy) {
   EXPECT_EQ(e.primit.find("\x1b"), std::string::npos) << "the terminal was touched";
   EXPECT_FALSE(e.ecran_alternativ);
   EXPECT_EQ(stty(e.moduri()), stty(e.moduri_initiale));
+}
+
+// Started in the background with no shell left to bring it to the front
+// (its parent gone, as for "(xsio &)"): nobody could ever continue it or
+// type to it, so it neither waits nor spins nor paints over the shell: it
+// says so and ends, the terminal as it was.
+TEST(Tastatura, StartedInTheBackgroundWithItsShellGoneItEndsAndSaysWhy) {
+  Ecran e(24, 80, {}, {}, "user@host:~$ (xsio &)\r\n", FARA_PARINTE);
+  ASSERT_GT(e.program(), 0);
+  refuzat_din_fundal(e);
 }
 
 // The state letter and the parent of process p, from /proc.
@@ -250,14 +256,7 @@ TEST(Tastatura, StartedInTheBackgroundItEndsWhenItsWrapperGoesDuringTheWait) {
   ASSERT_GT(parinte, 1);
   ASSERT_NE(parinte, getpid());
   kill(parinte, SIGKILL);
-  EXPECT_EQ(e.asteptare_iesire(), 1) << e.text();
-  EXPECT_TRUE(e.pana_cand([&] {
-    return e.text().find("xsio: jocul ruleaza in fundal si nu poate fi adus in fata") !=
-           std::string::npos;
-  })) << e.text();
-  EXPECT_EQ(e.primit.find("\x1b"), std::string::npos) << "the terminal was touched";
-  EXPECT_FALSE(e.ecran_alternativ);
-  EXPECT_EQ(stty(e.moduri()), stty(e.moduri_initiale));
+  refuzat_din_fundal(e);
 }
 
 // Started in the background with SIGTTOU ignored, it is let change the
