@@ -73,7 +73,7 @@ for kind in all rejects; do
   read -r tx tb < <(side_by_side "$xsio" "$base" "$work/$kind.in")
   row "games per second, pipe ($kind, $games games)" "$(per_second "$games" "$tx")" \
     "$(per_second "$games" "$tb")" ""
-  row "  wall time xsio / baseline" "$(ratio "$tx" "$tb")" "" "<= 0.85"
+  row "  wall time xsio / baseline" "$(ratio "$tx" "$tb")" "" "<= 0.85, all games"
 done
 
 # Write system calls per prompt.

@@ -69,9 +69,14 @@ TEST(ReteaRevenire, OnlyTheTokenTakesTheSeatBackAndTheMissingLineComesOnce) {
   resetare(s);
   EXPECT_TRUE(asteptare_erori(h, "ii tin locul 120 s (Ctrl-C: iesire)")) << citire(h.erori_cale);
 
+  // Tokens that differ from the seat's in their first or in their last
+  // digit only: the whole token is compared.
   std::string gresit = jeton;
   gresit[0] = gresit[0] == '0' ? '1' : '0';
-  const std::string straini[] = {"XSIO 2\n", "XSIO 1\n", "XSIO 2 " + gresit + " 2\n"};
+  std::string gresit_la_capat = jeton;
+  gresit_la_capat[31] = gresit_la_capat[31] == '0' ? '1' : '0';
+  const std::string straini[] = {"XSIO 2\n", "XSIO 1\n", "XSIO 2 " + gresit + " 2\n",
+                                 "XSIO 2 " + gresit_la_capat + " 2\n"};
   for (const std::string &salut : straini) {
     const int t = conectare(port);
     ASSERT_GE(t, 0);
@@ -83,8 +88,8 @@ TEST(ReteaRevenire, OnlyTheTokenTakesTheSeatBackAndTheMissingLineComesOnce) {
   }
   // Each is told once the host has closed it.
   pana_la_termen(
-      [&] { return de_cate_ori(citire(h.erori_cale), "locul jucatorului 2 este ocupat") >= 3; });
-  EXPECT_EQ(de_cate_ori(citire(h.erori_cale), "locul jucatorului 2 este ocupat"), 3U)
+      [&] { return de_cate_ori(citire(h.erori_cale), "locul jucatorului 2 este ocupat") >= 4; });
+  EXPECT_EQ(de_cate_ori(citire(h.erori_cale), "locul jucatorului 2 este ocupat"), 4U)
       << citire(h.erori_cale);
 
   const int inapoi = conectare(port);

@@ -331,6 +331,47 @@ TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
   plecare(inapoi);
 }
 
+// A second break in one game gets the seat's whole time again, not what
+// the first one left of it: its countdown starts from the top.
+TEST(ReteaCadereEcran, ASecondBreakGetsTheSeatsWholeTime) {
+  const int port = port_liber();
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--loc=30"});
+  ASSERT_TRUE(e.pana_cand([&] { return e.text().find("astept jucatorul 2") != std::string::npos; }))
+      << e.text();
+  const int s = conectare(port);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 2\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
+  e.scrie("x\n5\n");
+  const std::string primit = primeste(s, "L5\n");
+  const std::size_t j = primit.find("\nJ ");
+  ASSERT_NE(j, std::string::npos) << primit;
+  const std::string jeton = primit.substr(j + 3, 32);
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare(2))) << e.text();
+  auto ramas = [&](const std::string &cat) {
+    return e.pana_cand([&] {
+      return rand_cu(e, "JUCATORUL 2, la celalalt calculator: inca " + cat + " s)") >= 0 ||
+             rand_cu(e, "JUCATORUL 2: inca " + cat + " s)") >= 0;
+    });
+  };
+  // The first break runs a few seconds of the seat's 30.
+  fapta(s, Fapta::reseteaza);
+  ASSERT_TRUE(ramas("26")) << e.text();
+  const int inapoi = conectare(port);
+  ASSERT_GE(inapoi, 0);
+  trimite(inapoi, "XSIO 2 " + jeton + " 2\n");
+  ASSERT_TRUE(e.pana_cand([&] {
+    return rand_cu(e, "celalalt calculator s-a intors; jocul continua") >= 0;
+  })) << e.text();
+  // The second: the whole 30 s again.
+  fapta(inapoi, Fapta::reseteaza);
+  EXPECT_TRUE(ramas("29")) << "the second break did not start from the seat's whole time\n"
+                           << e.text();
+  e.scrie("\x03");
+  EXPECT_EQ(e.eveniment(), "semnal 2");
+  e.pana_la_capat();
+}
+
 // Ctrl-C at the guest is its player leaving: the host reads the
 // connection's end, never a reset (which it would wait out as a break),
 // however much it had sent that the guest had not read yet.
