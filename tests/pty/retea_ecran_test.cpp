@@ -281,16 +281,17 @@ TEST(ReteaFaraCititor, APeerThatNeverReadsLeavesTheGameResponsive) {
 
 } // namespace
 
-// A break while the other computer's player is to type: the host's screen
-// says it keeps the seat, and the notice after the prompt counts down the
-// time left, second by second; the guest coming back with its token takes
-// the seat again and the notice is as before.
-TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
-  const int port = port_liber();
-  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)});
+namespace {
+
+/*
+ * A guest of the test's own joins the host at the terminal e, on port;
+ * player 1 takes X and 5, and the host waits for player 2: the guest's
+ * socket s and the token the host gave it.
+ */
+void oaspete_cu_jeton(Ecran &e, int port, int &s, std::string &jeton) {
   ASSERT_TRUE(e.pana_cand([&] { return e.text().find("astept jucatorul 2") != std::string::npos; }))
       << e.text();
-  const int s = conectare(port);
+  s = conectare(port);
   ASSERT_GE(s, 0);
   trimite(s, "XSIO 2\n");
   ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
@@ -298,8 +299,22 @@ TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
   const std::string primit = primeste(s, "L5\n");
   const std::size_t j = primit.find("\nJ ");
   ASSERT_NE(j, std::string::npos) << primit;
-  const std::string jeton = primit.substr(j + 3, 32);
+  jeton = primit.substr(j + 3, 32);
   ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare(2))) << e.text();
+}
+
+} // namespace
+
+// A break while the other computer's player is to type: the host's screen
+// says it keeps the seat, and the notice after the prompt counts down the
+// time left, second by second; the guest coming back with its token takes
+// the seat again and the notice is as before.
+TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
+  const int port = port_liber();
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)});
+  int s = -1;
+  std::string jeton;
+  ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
   fapta(s, Fapta::reseteaza);
   ASSERT_TRUE(e.pana_cand([&] { return rand_cu(e, "ii tin locul 120 s (Ctrl-C: iesire)") >= 0; }))
       << e.text();
@@ -336,18 +351,9 @@ TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
 TEST(ReteaCadereEcran, ASecondBreakGetsTheSeatsWholeTime) {
   const int port = port_liber();
   Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--loc=30"});
-  ASSERT_TRUE(e.pana_cand([&] { return e.text().find("astept jucatorul 2") != std::string::npos; }))
-      << e.text();
-  const int s = conectare(port);
-  ASSERT_GE(s, 0);
-  trimite(s, "XSIO 2\n");
-  ASSERT_TRUE(e.asteapta_prompt(prompt_simbol)) << e.text();
-  e.scrie("x\n5\n");
-  const std::string primit = primeste(s, "L5\n");
-  const std::size_t j = primit.find("\nJ ");
-  ASSERT_NE(j, std::string::npos) << primit;
-  const std::string jeton = primit.substr(j + 3, 32);
-  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare(2))) << e.text();
+  int s = -1;
+  std::string jeton;
+  ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
   auto ramas = [&](const std::string &cat) {
     return e.pana_cand([&] {
       return rand_cu(e, "JUCATORUL 2, la celalalt calculator: inca " + cat + " s)") >= 0 ||
