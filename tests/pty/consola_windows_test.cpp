@@ -67,7 +67,9 @@ TEST_P(ConsolaWindows, CtrlCGivesTheColoursBackAndNothingPaintsAfter) {
   ASSERT_NE(colorate(e), "") << "the game's colours never showed";
   e.scrie(GetParam().tastat);
   e.scrie("\x03");
-  const std::string ev = e.eveniment();
+  // Wine's console takes the Ctrl-C after every key typed before it, each
+  // answered by the game: on a busy machine that can be slow.
+  const std::string ev = e.eveniment(true, std::chrono::seconds(40));
   EXPECT_TRUE(ev.rfind("iesit", 0) == 0 || ev.rfind("semnal", 0) == 0) << ev;
   e.pana_la_capat();
   EXPECT_EQ(colorate(e), "") << e.text();

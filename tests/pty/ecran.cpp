@@ -360,25 +360,25 @@ bool Ecran::asteapta_prompt(const std::string &t) {
   });
 }
 
-std::string Ecran::eveniment(bool citire_terminal) {
-  const bool venit = pana_la_termen(
-      [&] { return in_asteptare.find('\n') != std::string::npos; }, std::chrono::seconds(10),
-      [&] {
-        // The terminal is read meanwhile, so the program is never held up.
-        for (int k = 0; citire_terminal && k < 64; k++) {
-          pompa(0);
-        }
-        struct pollfd p {
-          evenimente, POLLIN, 0
-        };
-        if (poll(&p, 1, 50) <= 0) {
-          return true;
-        }
-        char buf[256];
-        const ssize_t n = read(evenimente, buf, sizeof buf);
-        in_asteptare.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-        return n > 0;
-      });
+std::string Ecran::eveniment(bool citire_terminal, std::chrono::milliseconds limita) {
+  const bool venit =
+      pana_la_termen([&] { return in_asteptare.find('\n') != std::string::npos; }, limita,
+                     [&] {
+                       // The terminal is read meanwhile, so the program is never held up.
+                       for (int k = 0; citire_terminal && k < 64; k++) {
+                         pompa(0);
+                       }
+                       struct pollfd p {
+                         evenimente, POLLIN, 0
+                       };
+                       if (poll(&p, 1, 50) <= 0) {
+                         return true;
+                       }
+                       char buf[256];
+                       const ssize_t n = read(evenimente, buf, sizeof buf);
+                       in_asteptare.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+                       return n > 0;
+                     });
   if (!venit) {
     return "";
   }

@@ -9,6 +9,7 @@
 // gives it back on a line "fg"; a line "bg" continues it in the background.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -127,11 +128,12 @@ struct Ecran {
 
   int rand_cursor() const;
 
-  // Waits (at most 10 s) for the next event of the shell: "oprit" (the
+  // Waits (at most `limita`) for the next event of the shell: "oprit" (the
   // program stopped), "iesit N" (ended with status N), "semnal N" (died of
   // signal N); "" when none came. With `citire_terminal` false, the
   // terminal is not read meanwhile: nobody reads what the program writes.
-  std::string eveniment(bool citire_terminal = true);
+  std::string eveniment(bool citire_terminal = true,
+                        std::chrono::milliseconds limita = std::chrono::seconds(10));
 
   // Waits (at most 10 s) for a program started FARA_PARINTE to end: its
   // status, or -1 if it does not end.
