@@ -385,10 +385,11 @@ TEST(ReteaSalut, ASilentConnectionIsTurnedAwayAtItsOwnTime) {
   EXPECT_TRUE(inchisa_prima) << "not turned away within its own 10 seconds";
   EXPECT_GE(cand - t0, std::chrono::seconds(9)) << "turned away early";
   EXPECT_TRUE(deschisa(a_doua)) << "the second went with it";
+  // Silence is told as silence, not as a wrong greeting (the line follows
+  // the close).
+  EXPECT_TRUE(asteptare_erori(h, ": nu raspunde; astept")) << citire(h.erori_cale);
   kill(h.pid, SIGTERM);
   const Rezultat r = sfarsit(h);
-  // Silence is told as silence, not as a wrong greeting.
-  EXPECT_NE(r.erori.find(": nu raspunde; astept"), std::string::npos) << r.erori;
   EXPECT_EQ(r.erori.find("nu este un joc xsio"), std::string::npos) << r.erori;
   close(prima);
   close(a_doua);
