@@ -18,7 +18,7 @@
 
 /* A connection to 127.0.0.1:port; -1 when refused. */
 inline int conectare(int port) {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -64,7 +64,7 @@ inline std::string primeste(int s, const std::string &text = "") {
 
 /* A socket of the test's own listening on 127.0.0.1, on a port of the system's choice. */
 inline int ascultator(int &port) {
-  const int l = socket(AF_INET, SOCK_STREAM, 0);
+  const int l = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

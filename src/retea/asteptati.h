@@ -10,19 +10,33 @@
 // How long the other side has to greet.
 constexpr long long TIMP_SALUT_MS = 10000;
 
+// How long a connection being made is given before another is started (a
+// connection started in a break may hang on the system's slow retries).
+constexpr long long INCERCARE_MS = 2000;
+
 // Where a connection comes from ("address port N"), and a message about
 // it, as long as they may be.
 constexpr std::size_t DE_LA_MAX = 300;
 constexpr std::size_t MESAJ_MAX = 400;
 
 // A connection whose greeting is awaited.
+// At the host, a guest coming back while the game's connection still
+// seems up is held (`tinut_din`: since when, 0 for not held) until then
+// plus TINUT_MS: taken back only if nothing comes on the game's
+// connection meanwhile.
 struct Asteptat {
   Legatura l;
   char primit[SALUT_MAX];
   std::size_t n;
   long long pana_la;
   char de_la[DE_LA_MAX];
+  long long tinut_din;
 };
+
+// How long the game's connection has to show it is alive (the guest's
+// signs of life come every second) before a guest coming back with the
+// seat's token takes its place.
+constexpr long long TINUT_MS = 2000;
 
 // What came of a greeting: not yet known, none of this game's, the
 // connection closed, or the greeting of the given form (salut_primit).

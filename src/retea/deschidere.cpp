@@ -129,6 +129,56 @@ bool gazduire(const char *adresa, const char *port) {
   }
 }
 
+// How long joining tries before it gives up.
+constexpr long long CONECTARE_MS = 10000;
+
+/*
+ * Connects to the host at adresa and port, trying its addresses in turn,
+ * each for at most INCERCARE_MS, for at most CONECTARE_MS in all; says on
+ * standard error, whenever a try goes unanswered, that it is still trying.
+ * The connection; -1 when every address refused or failed (or the name is
+ * unknown); -2 when nothing answered in time.
+ */
+Legatura legare(const char *adresa, const char *port) {
+  const std::size_t adrese = retea_tinta(adresa, port);
+  const long long inceput = ceas_ms();
+  std::size_t cazute = 0; // tries in a row that failed at once
+  while (adrese > 0) {
+    const Legatura l = retea_reconectare();
+    const long long pornita = ceas_ms();
+    int c = l < 0 ? static_cast<int>(l) : 0;
+    long long acum = pornita;
+    while (c == 0 && acum - pornita < INCERCARE_MS && acum - inceput < CONECTARE_MS) {
+      const long long pana = pornita + INCERCARE_MS < inceput + CONECTARE_MS
+                                 ? pornita + INCERCARE_MS
+                                 : inceput + CONECTARE_MS;
+      retea_asteptare_conectare(l, static_cast<int>(pana - acum));
+      c = retea_conectata(l);
+      acum = ceas_ms();
+    }
+    if (c > 0) {
+      return l;
+    }
+    if (l >= 0) {
+      retea_abandon(l);
+    }
+    cazute = c < 0 ? cazute + 1 : 0;
+    if (cazute >= adrese) {
+      return -1;
+    }
+    if (acum - inceput >= CONECTARE_MS) {
+      return -2;
+    }
+    if (c == 0) {
+      char text[MESAJ_MAX];
+      std::snprintf(text, sizeof text, "%s port %s nu raspunde inca; mai incerc %lld s", adresa,
+                    port, (inceput + CONECTARE_MS - acum + 999) / 1000);
+      linie_erori(text);
+    }
+  }
+  return -1;
+}
+
 /*
  * The guest joins: connects, greets, and in the framed form waits (as long
  * as a greeting may take) for the host's first line, its token, or its
@@ -139,9 +189,10 @@ int alaturare(const char *adresa, const char *port) {
   char text[MESAJ_MAX];
   std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa, port);
   linie_erori(text);
-  const Legatura l = retea_conectare(adresa, port);
+  const Legatura l = legare(adresa, port);
   if (l < 0) {
-    std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s", adresa, port);
+    std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s%s", adresa, port,
+                  l == -2 ? ": nu raspunde" : "");
     linie_erori(text);
     return 3;
   }

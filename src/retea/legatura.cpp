@@ -18,12 +18,7 @@ void sesiune_pornire(Legatura l, int f, bool g) {
   trimise_noi();
   ultima_primire = ultima_trimitere = ceas_ms();
   ascultare = retea_ascultator() >= 0;
-  unsigned char b[JETON_LUNG / 2];
-  if (f == 2 && g && retea_aleator(b, sizeof b)) {
-    for (std::size_t i = 0; i < sizeof b; i++) {
-      std::snprintf(jeton + 2 * i, 3, "%02x", b[i]);
-    }
-    are_jeton = true;
+  if (f == 2 && g && jeton_nou()) {
     char j[SALUT_MAX];
     // The token, and how long the seat is kept: the guest tries as long.
     std::snprintf(j, sizeof j, "J %s\nT %lld\n", jeton, loc_pastrat_ms / 1000);

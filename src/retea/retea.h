@@ -63,17 +63,28 @@ void retea_fara_ascultare();
 constexpr std::size_t ADRESA_NUMERICA_MAX = 64;
 std::size_t retea_adrese_locale(char (*adrese)[ADRESA_NUMERICA_MAX], std::size_t max);
 
-// Connects to adresa and port (small writes sent at once), and keeps where
-// it connected for retea_reconectare; -1 when it cannot.
-Legatura retea_conectare(const char *adresa, const char *port);
+// The host to join: its name or address adresa and port, looked up now
+// and kept: the count of its addresses (0: the name is unknown). A
+// looked-up name is looked up again each time all its addresses have been
+// tried, so a host whose address changed is found at its new one.
+std::size_t retea_tinta(const char *adresa, const char *port);
 
-// Starts connecting again where retea_conectare connected, from whatever
-// address this computer now has, without waiting: the connection, or -1.
+// How many addresses the host to join had at its last look-up.
+std::size_t retea_tinte();
+
+// Starts connecting, without waiting, to the next of the host's addresses,
+// from whatever address this computer now has (small writes sent at
+// once): the connection; -2 when it was refused at once (nothing listens
+// there), -1 when it failed otherwise.
 Legatura retea_reconectare();
 
 // Whether connection l, started by retea_reconectare, is made: 1 yes, 0
-// not yet, -1 it failed.
+// not yet, -1 it failed, -2 it was refused (nothing listens there).
 int retea_conectata(Legatura l);
+
+// Waits at most ms milliseconds until connection l, being made, is made
+// or has failed.
+void retea_asteptare_conectare(Legatura l, int ms);
 
 // Sends what connection l takes now of n bytes: the count (0 when it takes
 // nothing now), -1 once the connection is gone. It never waits.
@@ -139,7 +150,9 @@ bool salut_revenire(const char *s, std::size_t n, char *jeton, unsigned long lon
 // the end of them, found once, told in the words of motiv_sfarsit: the
 // other side closed, the connection failed, the other computer went
 // silent, did not come back within the time its seat is kept, or would not
-// have this one back.
+// have this one back; the game already had its player 2; the host's
+// computer refused the guest coming back (its game is gone); the break
+// lasted longer than the seat is kept (this side was stopped meanwhile).
 enum Preluare {
   PRELUARE_DATE,
   PRELUARE_INCHISA,
@@ -147,7 +160,9 @@ enum Preluare {
   PRELUARE_TACERE,
   PRELUARE_NEINTORS,
   PRELUARE_RESPINS,
-  PRELUARE_OCUPAT
+  PRELUARE_OCUPAT,
+  PRELUARE_REFUZAT,
+  PRELUARE_EXPIRAT
 };
 
 // Why the game at two computers ends, as the player reads it.

@@ -13,13 +13,11 @@
 
 namespace {
 
-// How long a connection being made is given before another is started.
-constexpr long long INCERCARE_MS = 2000;
-
 // The guest's connection being made, and when it was started.
-Asteptat incercare{-1, {}, 0, 0, {}};
+Asteptat incercare{-1, {}, 0, 0, {}, 0};
 bool conectata = false;
 long long pornita = 0;
+std::size_t refuzate = 0; // tries in a row refused: nothing listens there
 
 /* Whether two tokens are the same, looked at whole whatever they hold. */
 bool acelasi_jeton(const char *a, const char *b) {
@@ -28,6 +26,18 @@ bool acelasi_jeton(const char *a, const char *b) {
     d |= static_cast<unsigned char>(a[i] ^ b[i]);
   }
   return d == 0;
+}
+
+/*
+ * One more try's outcome c (1 made, 0 not yet, -1 failed, -2 refused):
+ * whether the host's computer has now refused a try at each of its
+ * addresses in a row. Nothing listens there: its game is gone.
+ */
+bool refuzat_peste_tot(int c) {
+  refuzate = c == -2 ? refuzate + 1 : c == 0 ? refuzate : 0;
+  const bool peste_tot = refuzate > 0 && refuzate >= retea_tinte();
+  refuzate = peste_tot ? 0 : refuzate;
+  return peste_tot;
 }
 
 } // namespace
@@ -53,6 +63,9 @@ Legatura revenire_oaspete(const char *jeton, unsigned long long primite) {
     } else if (c < 0 || acum - pornita >= INCERCARE_MS) {
       revenire_oaspete_oprire();
     }
+    if (refuzat_peste_tot(c)) {
+      return -2;
+    }
   }
   if (conectata) {
     const Salut s = salut(incercare, false);
@@ -67,14 +80,18 @@ Legatura revenire_oaspete(const char *jeton, unsigned long long primite) {
     }
   }
   if (incercare.l < 0 && acum - pornita >= INCERCARE_MS) {
-    incercare.l = retea_reconectare();
+    const Legatura l = retea_reconectare();
     pornita = acum;
+    incercare.l = l >= 0 ? l : -1;
+    if (l < 0 && refuzat_peste_tot(static_cast<int>(l))) {
+      return -2;
+    }
   }
   return -1;
 }
 
-Legatura revenire_gazda(const char *jeton, unsigned long long &primite, char *veste,
-                        std::size_t max, bool &ascultare) {
+Legatura revenire_gazda(const char *jeton, long long legat_din, unsigned long long &primite,
+                        char *veste, std::size_t max, bool &ascultare) {
   veste[0] = '\0';
   if (ascultare && !asteptati_primire()) {
     ascultare = false; // nobody more can come back; the listener goes
@@ -82,15 +99,35 @@ Legatura revenire_gazda(const char *jeton, unsigned long long &primite, char *ve
     std::snprintf(veste, max, "xsio: nu mai pot astepta jucatori");
     return -1;
   }
-  for (std::size_t i = 0; i < asteptati_numar; i++) {
+  for (std::size_t i = 0; i < asteptati_numar;) {
     const Salut s = salut(asteptati[i], true);
     if (s == NECUNOSCUT) {
+      i++;
+      continue;
+    }
+    if (s == INCHIS) {
+      // Closed before it greeted, or after: nobody is there to turn
+      // away. So go the guest's own tries that it gave up while this
+      // side did not answer (stopped, say): no stranger to tell of.
+      retea_inchidere_a(asteptati[i].l);
+      asteptati_scoatere(i);
       continue;
     }
     char al_lui[JETON_LUNG + 1];
-    if (s == BUN && salut_revenire(asteptati[i].primit, asteptati[i].n, al_lui, primite) &&
-        acelasi_jeton(al_lui, jeton)) {
-      const Legatura l = asteptati[i].l;
+    Asteptat &a = asteptati[i];
+    const bool al_locului = s == BUN && salut_revenire(a.primit, a.n, al_lui, primite) &&
+                            acelasi_jeton(al_lui, jeton);
+    if (al_locului && legat_din >= 0 && a.tinut_din == 0) {
+      a.tinut_din = ceas_ms(); // the game's connection seems up: does it answer?
+      a.pana_la = a.tinut_din + TINUT_MS;
+    }
+    const bool raspunde = al_locului && legat_din >= 0 && legat_din > a.tinut_din;
+    if (al_locului && !raspunde && legat_din >= 0 && ceas_ms() < a.pana_la) {
+      i++;
+      continue;
+    }
+    if (al_locului && !raspunde) {
+      const Legatura l = a.l;
       asteptati_scoatere(i);
       return l;
     }

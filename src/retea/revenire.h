@@ -9,7 +9,8 @@
 
 // The guest: one step of connecting again, its token and count of lines
 // received given for its greeting. The connection once the host has
-// greeted on it; -1 while none is.
+// greeted on it; -1 while none is; -2 once the host's computer refused
+// a try at each of its addresses: nothing listens there, its game is gone.
 Legatura revenire_oaspete(const char *jeton, unsigned long long primite);
 
 // The guest gives up connecting again.
@@ -17,11 +18,16 @@ void revenire_oaspete_oprire();
 
 // The host: takes in who has connected and hears them out. The connection
 // of the guest holding the seat (token `jeton`), greeted, with in primite
-// the count of lines it has received; -1 when it is not there. A stranger
-// or a wrong token is turned away, and told in veste (empty when none).
-// False in `ascultare` once no more can be taken.
-Legatura revenire_gazda(const char *jeton, unsigned long long &primite, char *veste,
-                        std::size_t max, bool &ascultare);
+// the count of lines it has received; -1 when it is not there. While the
+// game's connection is up (`legat_din`: when something last came on it;
+// -1 in a break), a greeting with the token is held TINUT_MS, and taken
+// only if the game's connection stays silent meanwhile: a live guest
+// keeps its seat against anyone who has read its token. A stranger, a
+// wrong token or one whose guest answers is turned away, and told in
+// veste (empty when none). False in `ascultare` once no more can be
+// taken.
+Legatura revenire_gazda(const char *jeton, long long legat_din, unsigned long long &primite,
+                        char *veste, std::size_t max, bool &ascultare);
 
 // The connections coming back to wait on, into u: their count.
 std::size_t revenire_urmarite(Urmarit *u, std::size_t max);

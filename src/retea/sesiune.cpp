@@ -73,11 +73,20 @@ void cadere(Citit cum) {
     sesiune_incheiere(p);
     return;
   }
+  // The break dates from when a side that runs would have noticed it: a
+  // side that was stopped meanwhile (Ctrl-Z) counts the time it was
+  // away, as the other side did, and a break older than the seat's time
+  // ends the game now: the other side has given it up.
+  const long long acum = ceas_ms();
+  cazut_la = ultima_primire + TACERE_MS < acum ? ultima_primire + TACERE_MS : acum;
+  if (acum - cazut_la >= loc_pastrat_ms) {
+    sesiune_incheiere(PRELUARE_EXPIRAT);
+    return;
+  }
   retea_abandon(conexiune);
   conexiune = -1;
   primire_reluata();
   stare = CAZUT;
-  cazut_la = ceas_ms();
   asteapta_numar = false;
   char text[MESAJ_MAX];
   // One line, within 80 columns.
@@ -89,7 +98,8 @@ void cadere(Citit cum) {
 
 /*
  * Connection l takes the place of the broken one; the other side has the
- * first `lor` of this side's lines. The host sends its own count first.
+ * first `lor` of this side's lines. The host sends its own count first,
+ * and a new token: one read off the network before is worth nothing now.
  */
 void reluare(Legatura l, unsigned long long lor) {
   if (!trimise_confirmare(lor)) {
@@ -97,16 +107,32 @@ void reluare(Legatura l, unsigned long long lor) {
     vestire("xsio: conexiune respinsa: spune ca are linii netrimise");
     return;
   }
-  if (stare == CAZUT) {
-    vestire(intors);
-  }
+  vestire(intors); // also when this side never saw the break: it was stopped meanwhile
   legare(l);
   trimise_de_la_capat();
-  numar_pus();
+  char c[SALUT_MAX + 8];
+  if (jeton_nou()) {
+    std::snprintf(c, sizeof c, "C %llu\nJ %s\n", primire_numar(), jeton);
+  } else {
+    std::snprintf(c, sizeof c, "C %llu\n", primire_numar());
+  }
+  trimise_proprie(c);
   numar_datorat = false;
 }
 
 } // namespace
+
+bool jeton_nou() {
+  unsigned char b[JETON_LUNG / 2];
+  if (!retea_aleator(b, sizeof b)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < sizeof b; i++) {
+    std::snprintf(jeton + 2 * i, 3, "%02x", b[i]);
+  }
+  are_jeton = true;
+  return true;
+}
 
 /* The game at two computers has ended, for the reason p, told once. */
 void sesiune_incheiere(Preluare p) {
@@ -220,7 +246,8 @@ void sesiune_gazda() {
   for (;;) {
     char veste[MESAJ_MAX];
     unsigned long long lor = 0;
-    const Legatura l = revenire_gazda(jeton, lor, veste, sizeof veste, ascultare);
+    const Legatura l = revenire_gazda(jeton, stare == LEGAT ? ultima_primire : -1, lor, veste,
+                                      sizeof veste, ascultare);
     if (veste[0] != '\0') {
       vestire(veste);
     }
@@ -243,6 +270,8 @@ void sesiune_cadere() {
     if (l >= 0) {
       legare(l);
       asteapta_numar = true;
+    } else if (l == -2) {
+      sesiune_incheiere(PRELUARE_REFUZAT);
     }
   }
 }

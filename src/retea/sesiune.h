@@ -30,6 +30,10 @@ extern bool sfarsit_trimis; // and its end is sent
 extern bool loc_cerut;      // plain form: a send waits for room
 extern Preluare de_spus;    // the end, to be told once
 
+// The host gives player 2's seat a new token, from the system's source of
+// secrets; false when it has none (the seat then cannot be taken back).
+bool jeton_nou();
+
 // The game at two computers has ended, for the reason p, told once.
 void sesiune_incheiere(Preluare p);
 

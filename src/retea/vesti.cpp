@@ -17,9 +17,10 @@ char luata[MESAJ_MAX];
 } // namespace
 
 void vestire(const char *text) {
-  if (puse - luate < VESTI_MAX) {
-    std::snprintf(vesti[puse++ % VESTI_MAX], MESAJ_MAX, "%s", text);
+  if (puse - luate == VESTI_MAX) {
+    luate++; // the oldest gives way: the newest says how things stand now
   }
+  std::snprintf(vesti[puse++ % VESTI_MAX], MESAJ_MAX, "%s", text);
 }
 
 const char *RETEA_VESTE() {

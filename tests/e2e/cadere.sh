@@ -93,7 +93,7 @@ prompt="JUCATOR 2 INTRODU POZITIA="
 if [ "$scenariu" = simplu ]; then
   holds "$work/gazda.out" "$prompt" 30 || { echo "the host never asked player 2"; exit 1; }
   cadere
-  motiv="xsio: celalalt calculator nu mai raspunde; jocul se incheie la randul lui"
+  motiv="xsio: celalalt calculator nu mai raspunde; jocul s-a incheiat"
   holds "$work/gazda.err" "$motiv" 15 || { echo "the host did not say it within 15 s:"; cat "$work/gazda.err"; exit 1; }
   deadline=$((SECONDS + 10))
   while kill -0 "$gazda_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
@@ -141,7 +141,7 @@ disparut)
     { echo "the host did not say how long it keeps the seat"; status=1; }
   grep -q "reincerc 20 s (Ctrl-C: iesire)" "$work/oaspete.err" ||
     { echo "the guest did not say it tries as long as the host keeps the seat"; status=1; }
-  motiv="xsio: celalalt calculator nu s-a intors; jocul se incheie la randul lui"
+  motiv="xsio: celalalt calculator nu s-a intors; jocul s-a incheiat"
   holds "$work/gazda.err" "$motiv" 40 || { echo "the host did not end saying why"; status=1; }
   ((SECONDS - pornit >= 20)) || { echo "the seat was not kept its 20 s"; status=1; }
   deadline=$((SECONDS + 10))
@@ -190,7 +190,7 @@ if [ "$scenariu" = scurta ] && grep -q "$nu_raspunde\|s-a intrerupt" "$work"/*.e
 fi
 # (That the other player left may be told as the game ends: the host
 # closes right after its last line.)
-if grep -q "se incheie\|s-a pierdut" "$work"/*.err; then
+if grep -q "s-a incheiat\|s-a pierdut" "$work"/*.err; then
   echo "the game was ended by the drop"
   status=1
 fi

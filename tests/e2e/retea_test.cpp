@@ -106,10 +106,10 @@ TEST(ReteaIPv6, TheGuestJoinsOverIPv6InBrackets) {
 }
 
 // The guest leaves (stopped by its player) while the host waits for its
-// own player's move: the host says so at once, not at its next read from
-// the connection, and never takes it for a break however much the guest
-// had not read; its game then goes on until player 2's next prompt.
-TEST(ReteaPlecare, TheOtherSideLeavingIsToldAtOnce) {
+// own player's move: the host says so at once, never takes it for a break
+// however much the guest had not read, and ends then (status 1), its
+// player's input still open: nothing more can be played.
+TEST(ReteaPlecare, TheOtherSideLeavingEndsTheGameAtOnce) {
   const int port = port_liber();
   Proces h = lansare("", {gazda(port)}, Iesire::fisier, nativ("gazda"));
   ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
@@ -121,12 +121,13 @@ TEST(ReteaPlecare, TheOtherSideLeavingIsToldAtOnce) {
   ASSERT_TRUE(asteptare_iesire(h, "JUCATOR 1 INTRODU POZITIA=", 2)) << citire(h.iesire_cale);
   kill(o.pid, SIGTERM); // its player stops it
   sfarsit(o);
-  EXPECT_TRUE(asteptare_erori(h, "xsio: celalalt jucator a iesit din joc")) << citire(h.erori_cale);
-  EXPECT_EQ(waitpid(h.pid, nullptr, WNOHANG), 0) << "told while it waits, not as it ends";
-  ASSERT_EQ(write(h.intrare_fd, "3\n", 2), 2);
+  EXPECT_TRUE(asteptare_oprire(h)) << "still asks for its player's move";
   const Rezultat r = sfarsit(h);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.iesire.find(" O | 2 | X"), std::string::npos) << r.iesire;
+  EXPECT_EQ(r.erori.substr(r.erori.rfind("xsio:")), "xsio: celalalt jucator a iesit din joc\n")
+      << r.erori;
+  const std::string ultimul = "JUCATOR 1 INTRODU POZITIA=";
+  EXPECT_EQ(r.iesire.substr(r.iesire.size() - ultimul.size()), ultimul) << r.iesire;
 }
 
 // A host whose player's input ended at once greets and closes its side
@@ -569,6 +570,45 @@ TEST(ReteaOstila, JoiningWhereNothingListensEndsWithStatusThree) {
   EXPECT_EQ(r.erori, "xsio: ma conectez la 127.0.0.1 port " + std::to_string(port) +
                          "\nxsio: nu ma pot conecta la 127.0.0.1 port " + std::to_string(port) +
                          "\n");
+}
+
+// A host that does not answer at all (its packets lost: here a listener
+// whose queue is full, so the system drops what comes): the guest says
+// every 2 s that it is still trying, and gives up within 10 s, saying so.
+TEST(ReteaOstila, JoiningAHostThatDoesNotAnswerGivesUpWithin10Seconds) {
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
+  ASSERT_EQ(listen(l, 0), 0);
+  // The queue takes one connection; those after it go unanswered.
+  std::vector<int> pline;
+  for (int i = 0; i < 4; i++) {
+    const int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    pline.push_back(s);
+  }
+  const auto inceput = std::chrono::steady_clock::now();
+  const Rezultat r = rulare(fisier_temporar("fara_raspuns", "1\n"), Iesire::fisier,
+                            {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const auto durata = std::chrono::steady_clock::now() - inceput;
+  for (const int s : pline) {
+    close(s);
+  }
+  close(l);
+  const std::string unde = "127.0.0.1 port " + std::to_string(port);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.iesire, "");
+  EXPECT_EQ(r.erori, "xsio: ma conectez la " + unde + "\nxsio: " + unde +
+                         " nu raspunde inca; mai incerc 8 s\nxsio: " + unde +
+                         " nu raspunde inca; mai incerc 6 s\nxsio: " + unde +
+                         " nu raspunde inca; mai incerc 4 s\nxsio: " + unde +
+                         " nu raspunde inca; mai incerc 2 s\nxsio: nu ma pot conecta la " + unde +
+                         ": nu raspunde\n");
+  EXPECT_LT(durata, std::chrono::seconds(12));
 }
 
 TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {

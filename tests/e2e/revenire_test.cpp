@@ -1,6 +1,8 @@
 // A break in a game at two computers in the framed form, over loopback,
 // with a peer of the test's own on the other side: who may take the seat
 // back, and which lines go again once the connection is back.
+#include <chrono>
+#include <csignal>
 #include <string>
 
 #include <poll.h>
@@ -30,9 +32,9 @@ int primire_in(int l) {
   return poll(&p, 1, 10000) > 0 ? accept(l, nullptr, nullptr) : -1;
 }
 
-/* The token in "J <token>\n" among what the host sent; empty without one. */
+/* The last token "J <token>\n" among what the host sent; empty without one. */
 std::string jeton_din(const std::string &s) {
-  const std::size_t j = s.find("\nJ ");
+  const std::size_t j = s.rfind("\nJ ");
   return j == std::string::npos || j + 3 + 32 > s.size() ? "" : s.substr(j + 3, 32);
 }
 
@@ -96,7 +98,13 @@ TEST(ReteaRevenire, OnlyTheTokenTakesTheSeatBackAndTheMissingLineComesOnce) {
   ASSERT_GE(inapoi, 0);
   trimite(inapoi, "XSIO 2 " + jeton + " 1\n");
   const std::string dupa = primeste(inapoi, "L5\n");
-  EXPECT_EQ(dupa.rfind("XSIO 2\nC 0\nL5\n", 0), 0U) << dupa;
+  // Its count, then a new token: the one read off the network before is
+  // worth nothing now.
+  EXPECT_EQ(dupa.rfind("XSIO 2\nC 0\nJ ", 0), 0U) << dupa;
+  const std::string nou = jeton_din(dupa);
+  EXPECT_EQ(nou.size(), 32U) << dupa;
+  EXPECT_NE(nou, jeton);
+  EXPECT_EQ(dupa.substr(dupa.size() - 4), "\nL5\n") << dupa;
   EXPECT_TRUE(asteptare_erori(h, "celalalt calculator s-a intors; jocul continua"));
   trimite(inapoi, "L1\n");
   EXPECT_TRUE(asteptare_iesire(h, "JUCATOR 2 INTRODU POZITIA=1\n")) << citire(h.iesire_cale);
@@ -224,4 +232,155 @@ TEST(ReteaOcupat, ASecondGuestIsToldAtOnceThatTheGameHasItsPlayerTwo) {
   EXPECT_NE(primeste(s, "L5\n").find("L5\n"), std::string::npos);
   plecare(s);
   sfarsit(h);
+}
+
+namespace {
+
+/*
+ * A guest started against a listener of the test's, which greets it as a
+ * host of the framed form would: its token (32 a's), the seat's time
+ * `loc_s`, and player 1's X and move 5. The connection, once the guest
+ * asks player 2 for a move; -1 otherwise.
+ */
+int oaspete_la_joc(int l, int port, int loc_s, Proces &o) {
+  o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  const int c = primire_in(l);
+  if (c < 0) {
+    return -1;
+  }
+  trimite(c, "XSIO 2\nJ " + std::string(32, 'a') + "\nT " + std::to_string(loc_s) +
+                 "\nLx\nL5\n");
+  return asteptare_iesire(o, "JUCATOR 2 INTRODU POZITIA=") ? c : -1;
+}
+
+} // namespace
+
+// The host's game is gone in a break (its player pressed Ctrl-C, or its
+// seat's time ran out): nothing listens at its port any more. The guest's
+// first try back is refused, and it ends at once, saying why, not after
+// the seat's 2 minutes.
+TEST(ReteaRevenireOaspete, ARefusedReturnEndsTheGameAtOnce) {
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
+  Proces o;
+  const int c = oaspete_la_joc(l, port, 120, o);
+  ASSERT_GE(c, 0) << citire(o.iesire_cale);
+  close(l);
+  resetare(c);
+  EXPECT_TRUE(asteptare_oprire(o, 10)) << "still waits for a game that is gone";
+  const Rezultat r = sfarsit(o);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.erori.find("xsio: celalalt calculator refuza conexiunea: jocul lui s-a incheiat\n"),
+            std::string::npos)
+      << r.erori;
+}
+
+// The guest is stopped (Ctrl-Z) longer than the host keeps the seat (1 s
+// here, after the 11 s of silence that make a break): the host has given
+// the game up meanwhile. The guest, let go on, ends at once saying so; it
+// neither counts down the seat's time nor tries to connect again.
+TEST(ReteaRevenireOaspete, ABreakOlderThanTheSeatsTimeEndsTheGameAtOnce) {
+  int port = 0;
+  const int l = ascultator(port);
+  ASSERT_GE(l, 0);
+  Proces o;
+  const int c = oaspete_la_joc(l, port, 1, o);
+  ASSERT_GE(c, 0) << citire(o.iesire_cale);
+  ASSERT_EQ(kill(o.pid, SIGSTOP), 0);
+  // Stopped, it hears nothing for the silence's 11 s and the seat's 1 s.
+  const auto oprit = std::chrono::steady_clock::now();
+  pana_la_termen([&] { return std::chrono::steady_clock::now() - oprit > std::chrono::seconds(13); },
+                 std::chrono::seconds(14));
+  ASSERT_EQ(kill(o.pid, SIGCONT), 0);
+  EXPECT_TRUE(asteptare_oprire(o, 5)) << citire(o.erori_cale);
+  const Rezultat r = sfarsit(o);
+  close(c);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.erori.find("xsio: legatura a lipsit mai mult decat se tine locul; jocul s-a "
+                         "incheiat\n"),
+            std::string::npos)
+      << r.erori;
+  EXPECT_EQ(r.erori.find("reincerc"), std::string::npos) << r.erori;
+  pollfd p{l, POLLIN, 0};
+  EXPECT_EQ(poll(&p, 1, 0), 0) << "it tried to connect again";
+  close(l);
+}
+
+// The host is stopped (Ctrl-Z) for 23 s in a game with a guest of this
+// build: the guest finds it silent after 11 s and tries to come back,
+// giving up a try the host does not answer within 10 s. Let go on, the
+// host finds those tries in its queue: the ones its guest gave up are
+// dropped without a word, never told as strangers; the live one takes
+// the seat back, and the host says the guest is back. The game goes on.
+TEST(ReteaRevenire, AHostStoppedAWhileTakesItsGuestBackAndCallsNoneOfItsTriesAStranger) {
+  const int port = port_liber();
+  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
+  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(asteptare_erori(h, "s-a conectat"));
+  ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
+  ASSERT_TRUE(asteptare_iesire(o, "JUCATOR 2 INTRODU POZITIA=")) << citire(o.iesire_cale);
+  ASSERT_EQ(kill(h.pid, SIGSTOP), 0);
+  EXPECT_TRUE(asteptare_erori(o, "celalalt calculator nu raspunde", 15)) << citire(o.erori_cale);
+  const auto oprit = std::chrono::steady_clock::now();
+  // The guest's first try goes unanswered for its 10 s, and the next starts.
+  pana_la_termen([&] { return std::chrono::steady_clock::now() - oprit > std::chrono::seconds(12); },
+                 std::chrono::seconds(13));
+  ASSERT_EQ(kill(h.pid, SIGCONT), 0);
+  EXPECT_TRUE(asteptare_erori(h, "xsio: celalalt calculator s-a intors; jocul continua"))
+      << citire(h.erori_cale);
+  EXPECT_TRUE(asteptare_erori(o, "xsio: celalalt calculator s-a intors; jocul continua"))
+      << citire(o.erori_cale);
+  ASSERT_EQ(write(o.intrare_fd, "1\n", 2), 2);
+  EXPECT_TRUE(asteptare_iesire(h, "JUCATOR 2 INTRODU POZITIA=1\n")) << citire(h.iesire_cale);
+  close(h.intrare_fd); // player 1 leaves: both end
+  h.intrare_fd = -1;
+  const Rezultat r = sfarsit(h);
+  close(o.intrare_fd);
+  o.intrare_fd = -1;
+  sfarsit(o);
+  EXPECT_EQ(r.erori.find("conexiune"), std::string::npos) << r.erori;
+}
+
+// Someone who read the token off the network greets with it while the
+// guest is connected and answering (its signs of life keep coming): the
+// host holds the greeting 2 s, sees its guest answer, and turns the
+// stranger away, telling its player. The game goes on with its own
+// player 2.
+TEST(ReteaRevenire, ATokenReadOffTheNetworkNeverTakesTheSeatFromAGuestThatAnswers) {
+  const int port = port_liber();
+  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
+  const int s = conectare(port);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 2\n");
+  ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
+  const std::string jeton = jeton_din(primeste(s, "L5\n"));
+  ASSERT_EQ(jeton.size(), 32U);
+  const int strain = conectare(port);
+  ASSERT_GE(strain, 0);
+  trimite(strain, "XSIO 2 " + jeton + " 2\n");
+  std::string raspuns;
+  pana_la_termen([&] { return raspuns.find("R\n") != std::string::npos; }, std::chrono::seconds(10),
+                 [&] {
+                   trimite(s, "C 2\n"); // the guest's sign of life
+                   pollfd p{strain, POLLIN, 0};
+                   if (poll(&p, 1, 300) > 0) {
+                     char buf[256];
+                     const ssize_t n = recv(strain, buf, sizeof buf, 0);
+                     raspuns.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+                     return n > 0;
+                   }
+                   return true;
+                 });
+  EXPECT_EQ(raspuns, "XSIO 2\nR\n") << "the stranger took the seat";
+  close(strain);
+  EXPECT_TRUE(asteptare_erori(h, "locul jucatorului 2 este ocupat")) << citire(h.erori_cale);
+  trimite(s, "L1\n");
+  EXPECT_TRUE(asteptare_iesire(h, "JUCATOR 2 INTRODU POZITIA=1\n")) << citire(h.iesire_cale);
+  plecare(s);
+  EXPECT_TRUE(asteptare_oprire(h));
+  const Rezultat r = sfarsit(h);
+  EXPECT_EQ(r.erori.find("s-a intors"), std::string::npos) << r.erori;
 }

@@ -215,6 +215,10 @@ bool asteptare_iesire(const Proces &p, const std::string &text, std::size_t n) {
   });
 }
 
+bool asteptare_oprire(const Proces &p, int secunde) {
+  return pana_la_termen([&] { return iesit(p.pid); }, std::chrono::seconds(secunde));
+}
+
 Rezultat sfarsit(Proces &p) {
   if (p.intrare_fd >= 0) {
     close(p.intrare_fd);

@@ -60,6 +60,10 @@ bool asteptare_erori(const Proces &p, const std::string &text, int secunde = 10)
 // Waits (at most 10 s) until the program's standard output holds `text` n times.
 bool asteptare_iesire(const Proces &p, const std::string &text, std::size_t n = 1);
 
+// Waits (at most `secunde`) until the program ends by itself, its input
+// left open; it is left for sfarsit to take.
+bool asteptare_oprire(const Proces &p, int secunde = 10);
+
 // Waits for the program to end (killing it after 60 s) and takes what it wrote.
 Rezultat sfarsit(Proces &p);
 

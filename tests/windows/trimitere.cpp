@@ -31,7 +31,10 @@ bool pereche(Legatura &trimite, Legatura &cititor) {
     if (!retea_ascultare("127.0.0.1", port)) {
       continue;
     }
-    cititor = retea_conectare("127.0.0.1", port);
+    cititor = retea_tinta("127.0.0.1", port) > 0 ? retea_reconectare() : -1;
+    for (int k = 0; k < 1000 && cititor >= 0 && retea_conectata(cititor) == 0; k++) {
+      retea_asteptare_conectare(cititor, 5);
+    }
     char de_la[128];
     trimite = -1;
     for (int k = 0; k < 1000 && trimite < 0 && cititor >= 0; k++) {

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "../../retea/retea.h"
+#include "../console.h"
 #include "../vesti_retea.h"
 #include "anunt.h"
 #include "ceas.h"
@@ -146,7 +147,11 @@ bool asteptare(Scop scop, int ms, int jucator = 0) {
       din_retea = din_retea || p[i].revents != 0;
     }
     if (din_retea) {
-      retea_la_zi(mesaj);
+      if (retea_la_zi(mesaj) != PRELUARE_DATE && intrare) {
+        // The other side is gone while this player is to play: nothing
+        // more can be played, and the game ends now, not after the move.
+        SFARSIT(1);
+      }
       if (retea) {
         return true;
       }

@@ -19,10 +19,14 @@ namespace {
 
 /*
  * Does what is due on the connection; a break, a return, a close or a
- * failure is told at once.
+ * failure is told at once. While this player is to play (`la_tasta`), the
+ * end of the game at two computers ends the program now: nothing more
+ * can be played.
  */
-void preluare() {
-  retea_la_zi(MESAJ);
+void preluare(bool la_tasta = false) {
+  if (retea_la_zi(MESAJ) != PRELUARE_DATE && la_tasta) {
+    SFARSIT(1);
+  }
 }
 
 } // namespace
@@ -91,14 +95,14 @@ void asteptare_tastatura() {
         return;
       }
       if (RETEA_ASTEPTARE(pas_asteptare_ms)) {
-        preluare();
+        preluare(true);
       }
     } else if (tip == FILE_TYPE_CHAR) {
       if (tasta_in_consola(in)) {
         return;
       }
       if (RETEA_ASTEPTARE(0)) {
-        preluare();
+        preluare(true);
       } else {
         WaitForSingleObject(in, pas_asteptare_ms);
       }

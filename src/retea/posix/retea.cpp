@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "../retea.h"
+#include "socluri.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ namespace {
 const int coada_ascultare = 4;
 
 int ascultator = -1;
-
-// Where retea_conectare connected, for connecting again.
-struct sockaddr_storage unde {};
-socklen_t unde_lung = 0;
 
 /*
  * A computer that vanishes (its link gone, its lid closed) sends nothing,
@@ -45,13 +42,13 @@ void paza_tacerii(int s) {
   setsockopt(s, IPPROTO_TCP, TCP_USER_TIMEOUT, &nelivrat_ms, sizeof nelivrat_ms);
 }
 
+} // namespace
+
 /* Small writes go at once: a move must reach the other screen now. */
 void fara_intarziere(int s) {
   const int da = 1;
   setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &da, sizeof da);
 }
-
-} // namespace
 
 bool retea_ascultare(const char *adresa, const char *port) {
   struct addrinfo cerut {};
@@ -143,33 +140,6 @@ void retea_fara_ascultare() {
   }
 }
 
-Legatura retea_conectare(const char *adresa, const char *port) {
-  struct addrinfo cerut {};
-  cerut.ai_family = AF_UNSPEC;
-  cerut.ai_socktype = SOCK_STREAM;
-  struct addrinfo *lista = nullptr;
-  if (getaddrinfo(adresa, port, &cerut, &lista) != 0) {
-    return -1;
-  }
-  int s = -1;
-  for (struct addrinfo *a = lista; a != nullptr && s < 0; a = a->ai_next) {
-    s = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
-    if (s >= 0 && connect(s, a->ai_addr, a->ai_addrlen) != 0) {
-      close(s);
-      s = -1;
-    }
-    if (s >= 0 && a->ai_addrlen <= sizeof unde) {
-      std::memcpy(&unde, a->ai_addr, a->ai_addrlen);
-      unde_lung = a->ai_addrlen;
-    }
-  }
-  freeaddrinfo(lista);
-  if (s >= 0) {
-    fara_intarziere(s);
-  }
-  return s;
-}
-
 long retea_trimitere_la(Legatura l, const char *s, std::size_t n) {
   for (;;) {
     const ssize_t k = send(static_cast<int>(l), s, n, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -243,38 +213,6 @@ void retea_paza(Legatura l) {
 
 Legatura retea_ascultator() {
   return ascultator;
-}
-
-Legatura retea_reconectare() {
-  if (unde_lung == 0) {
-    return -1;
-  }
-  const int s = socket(unde.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (s < 0) {
-    return -1;
-  }
-  if (connect(s, reinterpret_cast<const struct sockaddr *>(&unde), unde_lung) != 0 &&
-      errno != EINPROGRESS) {
-    close(s);
-    return -1;
-  }
-  fara_intarziere(s);
-  return s;
-}
-
-int retea_conectata(Legatura l) {
-  struct pollfd p {
-    static_cast<int>(l), POLLOUT, 0
-  };
-  if (poll(&p, 1, 0) <= 0) {
-    return 0;
-  }
-  int eroare = 0;
-  socklen_t n = sizeof eroare;
-  if (getsockopt(static_cast<int>(l), SOL_SOCKET, SO_ERROR, &eroare, &n) != 0 || eroare != 0) {
-    return -1;
-  }
-  return 1;
 }
 
 bool retea_aleator(unsigned char *b, std::size_t n) {

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "../retea.h"
+#include "socluri.h"
 
 namespace {
 
@@ -24,18 +25,6 @@ const int coada_ascultare = 4;
 
 SOCKET ascultator = INVALID_SOCKET;
 
-// Where retea_conectare connected, for connecting again.
-sockaddr_storage unde{};
-int unde_lung = 0;
-
-/* Winsock is started once, before the first socket. */
-bool pornire_winsock() {
-  static bool pornit = false;
-  WSADATA w;
-  pornit = pornit || WSAStartup(MAKEWORD(2, 2), &w) == 0;
-  return pornit;
-}
-
 /* Waits at most ms (INFINITE: no limit) for s to be readable. */
 bool citibil(SOCKET s, DWORD ms) {
   fd_set f;
@@ -43,12 +32,6 @@ bool citibil(SOCKET s, DWORD ms) {
   FD_SET(s, &f);
   timeval t{static_cast<long>(ms / 1000), static_cast<long>(ms % 1000) * 1000};
   return select(0, &f, nullptr, nullptr, ms == INFINITE ? nullptr : &t) > 0;
-}
-
-/* Small writes go at once: a move must reach the other screen now. */
-void fara_intarziere(SOCKET s) {
-  const BOOL da = TRUE;
-  setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char *>(&da), sizeof da);
 }
 
 /*
@@ -71,6 +54,20 @@ void paza_tacerii(SOCKET s) {
 }
 
 } // namespace
+
+/* Winsock is started once, before the first socket. */
+bool pornire_winsock() {
+  static bool pornit = false;
+  WSADATA w;
+  pornit = pornit || WSAStartup(MAKEWORD(2, 2), &w) == 0;
+  return pornit;
+}
+
+/* Small writes go at once: a move must reach the other screen now. */
+void fara_intarziere(SOCKET s) {
+  const BOOL da = TRUE;
+  setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char *>(&da), sizeof da);
+}
 
 bool retea_ascultare(const char *adresa, const char *port) {
   addrinfo cerut{};
@@ -142,34 +139,6 @@ void retea_fara_ascultare() {
     closesocket(ascultator);
     ascultator = INVALID_SOCKET;
   }
-}
-
-Legatura retea_conectare(const char *adresa, const char *port) {
-  addrinfo cerut{};
-  cerut.ai_family = AF_UNSPEC;
-  cerut.ai_socktype = SOCK_STREAM;
-  addrinfo *lista = nullptr;
-  if (!pornire_winsock() || getaddrinfo(adresa, port, &cerut, &lista) != 0) {
-    return -1;
-  }
-  SOCKET s = INVALID_SOCKET;
-  for (addrinfo *a = lista; a != nullptr && s == INVALID_SOCKET; a = a->ai_next) {
-    s = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
-    if (s != INVALID_SOCKET && connect(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) != 0) {
-      closesocket(s);
-      s = INVALID_SOCKET;
-    }
-    if (s != INVALID_SOCKET && a->ai_addrlen <= sizeof unde) {
-      std::memcpy(&unde, a->ai_addr, a->ai_addrlen);
-      unde_lung = static_cast<int>(a->ai_addrlen);
-    }
-  }
-  freeaddrinfo(lista);
-  if (s == INVALID_SOCKET) {
-    return -1;
-  }
-  fara_intarziere(s);
-  return static_cast<Legatura>(s);
 }
 
 /*
@@ -246,43 +215,4 @@ void retea_paza(Legatura l) {
 
 Legatura retea_ascultator() {
   return ascultator == INVALID_SOCKET ? -1 : static_cast<Legatura>(ascultator);
-}
-
-Legatura retea_reconectare() {
-  if (unde_lung == 0) {
-    return -1;
-  }
-  const SOCKET s = socket(unde.ss_family, SOCK_STREAM, IPPROTO_TCP);
-  u_long fara_asteptare = 1;
-  if (s == INVALID_SOCKET || ioctlsocket(s, FIONBIO, &fara_asteptare) != 0) {
-    retea_inchidere_a(s == INVALID_SOCKET ? -1 : static_cast<Legatura>(s));
-    return -1;
-  }
-  if (connect(s, reinterpret_cast<const sockaddr *>(&unde), unde_lung) != 0 &&
-      WSAGetLastError() != WSAEWOULDBLOCK) {
-    closesocket(s);
-    return -1;
-  }
-  fara_intarziere(s);
-  return static_cast<Legatura>(s);
-}
-
-int retea_conectata(Legatura l) {
-  const SOCKET s = static_cast<SOCKET>(l);
-  fd_set scriere;
-  fd_set eroare;
-  FD_ZERO(&scriere);
-  FD_ZERO(&eroare);
-  FD_SET(s, &scriere);
-  FD_SET(s, &eroare);
-  timeval t{0, 0};
-  if (select(0, nullptr, &scriere, &eroare, &t) <= 0) {
-    return 0;
-  }
-  if (FD_ISSET(s, &eroare) != 0) {
-    return -1;
-  }
-  u_long blocant = 0; // as every connection of the game: sends wait for nobody all the same
-  ioctlsocket(s, FIONBIO, &blocant);
-  return 1;
 }
