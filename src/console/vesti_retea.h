@@ -7,10 +7,8 @@
 #include "../retea/retea.h"
 #include "mesaj_repetat.h"
 
-// Does what is due on the connection and tells the player through spune:
-// the end of the game at two computers when it came now, else
-// PRELUARE_DATE.
-inline Preluare retea_la_zi(void (*spune)(const char *)) {
+// Does what is due on the connection and tells the player through spune.
+inline void retea_la_zi(void (*spune)(const char *)) {
   const Preluare p = RETEA_PRELUARE();
   for (const char *v = RETEA_VESTE(); v != nullptr; v = RETEA_VESTE()) {
     spune(v);
@@ -19,5 +17,4 @@ inline Preluare retea_la_zi(void (*spune)(const char *)) {
   if (p != PRELUARE_DATE) {
     spune(motiv_sfarsit(p));
   }
-  return p;
 }

@@ -71,6 +71,11 @@ struct Local : std::streambuf {
       }
       ch = tastatura->sgetc();
     }
+    if (n == 0 && primire_epuizata()) {
+      // The other side is gone while this player is to play: nothing more
+      // can be played, and the game ends now, not after this move.
+      SFARSIT(1);
+    }
     if (n == 0) {
       sfarsit_trimitere();
       return traits_type::eof();

@@ -179,6 +179,10 @@ bool primire_incheiata() {
   return inchis;
 }
 
+bool primire_epuizata() {
+  return inchis && (forma == 2 ? analizat : plin) == 0;
+}
+
 void primire_sfarsit() {
   inchis = true;
 }

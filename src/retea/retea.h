@@ -191,6 +191,10 @@ bool primire_plina();
 // Whether the other player's input has ended.
 bool primire_incheiata();
 
+// Whether the other player's input has ended and every line of it has been
+// taken: nothing more of it can come.
+bool primire_epuizata();
+
 // How many of the other player's lines have come, whole.
 unsigned long long primire_numar();
 

@@ -16,6 +16,11 @@
 #             the start, tries as long, then the host ends saying why
 #             (status 1);
 #   wine      `lunga` with the Windows build under wine as the guest;
+#   mutat     the guest joined the host by name (its hosts file, of this
+#             test's own, says where); during a 20-second drop the host's
+#             address changes and the name with it: the guest looks the
+#             name up again, comes back to the new address, and both sides
+#             play the same game to its end (statuses 0 and 0);
 #   simplu    a plain text client (greeting "XSIO 1", as nc would) that
 #             vanishes while the host waits for its move: it cannot come
 #             back, so the host says within 15 s that the other computer
@@ -78,6 +83,13 @@ if [ "$scenariu" = simplu ]; then
   ip netns exec "$oaspete" bash -c 'exec 5<>/dev/tcp/192.168.81.5/7414 &&
     printf "XSIO 1\n" >&5 && cat <&5 >/dev/null' <"$work/oaspete.in" \
     >"$work/oaspete.out" 2>"$work/oaspete.err" &
+elif [ "$scenariu" = mutat ]; then
+  # The guest's own view of /etc/hosts: a file of this test's, changed in
+  # place (the same file) when the host moves.
+  printf '192.168.81.5 gazda-xsio\n' >"$work/hosts"
+  ip netns exec "$oaspete" unshare -m sh -c 'mount --bind "$0" /etc/hosts && exec "$@"' \
+    "$work/hosts" "${oaspete_cmd[@]}" --conectare=gazda-xsio:7414 \
+    <"$work/oaspete.in" >"$work/oaspete.out" 2>"$work/oaspete.err" &
 else
   ip netns exec "$oaspete" "${oaspete_cmd[@]}" --conectare=192.168.81.5:7414 \
     <"$work/oaspete.in" >"$work/oaspete.out" 2>"$work/oaspete.err" &
@@ -129,6 +141,22 @@ lunga | wine)
   while ((SECONDS < pornit + 20)); do sleep 0.2; done # the drop lasts 20 seconds
   revenire
   holds "$work/gazda.err" "s-a intors" 30 || { echo "the guest never came back"; status=1; }
+  ;;
+mutat)
+  cadere
+  pornit=$SECONDS
+  printf '1\n' >&4
+  # The host moves to another address on the same link, and its name with it.
+  ip -n "$gazda" addr del 192.168.81.5/24 dev "$gazda_if" || exit 1
+  ip -n "$gazda" addr add 192.168.81.8/24 dev "$gazda_if" || exit 1
+  printf '192.168.81.8 gazda-xsio\n' >"$work/hosts"
+  for parte in gazda oaspete; do
+    holds "$work/$parte.err" "(Ctrl-C: iesire)" 15 ||
+      { echo "the $parte did not say within 15 s that the connection broke"; status=1; }
+  done
+  while ((SECONDS < pornit + 20)); do sleep 0.2; done # the drop lasts 20 seconds
+  revenire
+  holds "$work/gazda.err" "s-a intors" 30 || { echo "the guest never found the host again"; status=1; }
   ;;
 disparut)
   cadere

@@ -603,19 +603,18 @@ TEST(TastaturaRetea, TheOtherPlayersEntryShowsAfterItsPromptAndCtrlCGivesBothTer
   ASSERT_GE(r, 0) << h.text();
   EXPECT_EQ(h.celula(r, static_cast<int>(prompt_mutare(2).size())).atribut(), FEREASTRA);
   EXPECT_EQ(h.goale_altfel(FEREASTRA), "") << h.text();
-  // The guest leaves with Ctrl-C: its terminal is given back, and the host
-  // is told at once, in its window.
+  // The guest leaves with Ctrl-C: its terminal is given back. The host,
+  // whose player is to play, ends at once (nothing more can be played),
+  // gives its terminal back too, and says why on it.
   o.scrie("\x03");
   EXPECT_EQ(o.eveniment(), "semnal 2");
   o.pana_la_capat();
   ecran_utilizator(o);
-  ASSERT_TRUE(h.asteapta("xsio: celalalt jucator a iesit din joc")) << h.text();
-  EXPECT_EQ(h.goale_altfel(FEREASTRA), "") << h.text();
-  h.scrie("\x03");
-  EXPECT_EQ(h.eveniment(), "semnal 2");
+  EXPECT_EQ(h.eveniment(), "iesit 1") << h.text();
   h.pana_la_capat();
   EXPECT_FALSE(h.ecran_alternativ);
   EXPECT_EQ(stty(h.moduri()), stty(h.moduri_initiale));
+  EXPECT_NE(h.text().find("xsio: celalalt jucator a iesit din joc"), std::string::npos) << h.text();
 }
 
 } // namespace

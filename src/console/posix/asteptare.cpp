@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include "../../retea/retea.h"
-#include "../console.h"
 #include "../vesti_retea.h"
 #include "anunt.h"
 #include "ceas.h"
@@ -147,10 +146,9 @@ bool asteptare(Scop scop, int ms, int jucator = 0) {
       din_retea = din_retea || p[i].revents != 0;
     }
     if (din_retea) {
-      if (retea_la_zi(mesaj) != PRELUARE_DATE && intrare) {
-        // The other side is gone while this player is to play: nothing
-        // more can be played, and the game ends now, not after the move.
-        SFARSIT(1);
+      retea_la_zi(mesaj);
+      if (intrare && primire_epuizata()) {
+        return false; // the other side is gone: no key is waited for any more
       }
       if (retea) {
         return true;

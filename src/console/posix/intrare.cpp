@@ -6,6 +6,7 @@
 // waits unshown until then.
 #include <new>
 
+#include "../../retea/retea.h"
 #include "../console.h"
 #include "asteptare.h"
 #include "iesire.h"
@@ -51,6 +52,9 @@ bool citire_bruta() {
       }
     } else {
       asteptare_tasta();
+    }
+    if (primire_epuizata()) {
+      return false; // the other side is gone: no key is waited for any more
     }
     const bool citit = tastatura_preluare(cu_clic && linie_lungime() == 0);
     if (tastatura_are()) {

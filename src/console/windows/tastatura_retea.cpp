@@ -19,14 +19,10 @@ namespace {
 
 /*
  * Does what is due on the connection; a break, a return, a close or a
- * failure is told at once. While this player is to play (`la_tasta`), the
- * end of the game at two computers ends the program now: nothing more
- * can be played.
+ * failure is told at once.
  */
-void preluare(bool la_tasta = false) {
-  if (retea_la_zi(MESAJ) != PRELUARE_DATE && la_tasta) {
-    SFARSIT(1);
-  }
+void preluare() {
+  retea_la_zi(MESAJ);
 }
 
 } // namespace
@@ -95,14 +91,14 @@ void asteptare_tastatura() {
         return;
       }
       if (RETEA_ASTEPTARE(pas_asteptare_ms)) {
-        preluare(true);
+        preluare();
       }
     } else if (tip == FILE_TYPE_CHAR) {
       if (tasta_in_consola(in)) {
         return;
       }
       if (RETEA_ASTEPTARE(0)) {
-        preluare(true);
+        preluare();
       } else {
         WaitForSingleObject(in, pas_asteptare_ms);
       }
@@ -125,6 +121,9 @@ std::streamsize citire(std::streambuf *tastatura, char *buf, std::streamsize max
     if (n <= 0) {
       if (cu_retea) {
         asteptare_tastatura();
+      }
+      if (cu_retea && primire_epuizata()) {
+        return 0; // the other side is gone: no key is waited for any more
       }
       n = 1;
     }
