@@ -378,6 +378,45 @@ TEST(ReteaCadereEcran, ASecondBreakGetsTheSeatsWholeTime) {
   e.pana_la_capat();
 }
 
+// Player 1 answers the replay question during a break: the answer waits
+// for the connection, and the window says so, with the seat's time
+// counting down. The guest comes back, the answer reaches it, and the
+// game ends as it should.
+TEST(ReteaCadereEcran, AnAnswerTypedInABreakWaitsWithTheTimeShown) {
+  const int port = port_liber();
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--loc=30"});
+  int s = -1;
+  std::string jeton;
+  ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
+  // Player 2 plays 1 and 2, player 1 wins with 3 and 7.
+  trimite(s, "L1\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  e.scrie("3\n");
+  primeste(s, "L3\n");
+  trimite(s, "L2\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  e.scrie("7\n");
+  primeste(s, "L7\n");
+  ASSERT_TRUE(e.pana_cand([&] { return rand_cu(e, intrebare) >= 0; })) << e.text();
+  fapta(s, Fapta::reseteaza);
+  ASSERT_TRUE(e.pana_cand([&] { return rand_cu(e, "ii tin locul 30 s") >= 0; })) << e.text();
+  e.scrie("0\n");
+  for (const char *ramas : {"inca 27 s)", "inca 25 s)"}) {
+    EXPECT_TRUE(e.pana_cand([&] {
+      return rand_cu(e, " (se trimite celuilalt calculator cand revine legatura: " +
+                            std::string(ramas)) >= 0;
+    })) << e.text();
+  }
+  const int inapoi = conectare(port);
+  ASSERT_GE(inapoi, 0);
+  trimite(inapoi, "XSIO 2 " + jeton + " 4\n");
+  EXPECT_NE(primeste(inapoi, "L0\n").find("L0\n"), std::string::npos);
+  trimite(inapoi, "C 5\n");
+  plecare(inapoi);
+  EXPECT_EQ(e.eveniment(), "iesit 0") << e.text();
+  e.pana_la_capat();
+}
+
 // Ctrl-C at the guest is its player leaving: the host reads the
 // connection's end, never a reset (which it would wait out as a break),
 // however much it had sent that the guest had not read yet.

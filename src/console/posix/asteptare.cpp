@@ -57,6 +57,18 @@ void revenire() {
 char anunt_retea_text[96];
 
 /*
+ * Shows the notice `lung` (or `scurt` where the row has no room), in
+ * place of another one that shows.
+ */
+void anunt_schimbat(const char *lung, const char *scurt) {
+  if (std::strcmp(lung, anunt_retea_text) != 0) {
+    anunt_sters();
+    std::snprintf(anunt_retea_text, sizeof anunt_retea_text, "%s", lung);
+  }
+  anunt_aratat(lung, scurt);
+}
+
+/*
  * Player `jucator`, at the other computer, is to type: no prompt here to
  * answer. In a break, the notice says how long the seat is still kept, as
  * it runs. Where the row has no room for it whole, a shorter form names
@@ -75,11 +87,25 @@ void anunt_retea(int jucator) {
                   jucator);
     std::snprintf(scurt, sizeof scurt, " (se asteapta JUCATORUL %d)", jucator);
   }
-  if (std::strcmp(lung, anunt_retea_text) != 0) {
-    anunt_sters();
-    std::snprintf(anunt_retea_text, sizeof anunt_retea_text, "%s", lung);
+  anunt_schimbat(lung, scurt);
+}
+
+/*
+ * In a break, what this player typed last waits for the connection to
+ * reach the other side (the answer that ended the game, say): the notice
+ * says so, and how long the seat is still kept, as it runs.
+ */
+void anunt_trimitere() {
+  const int ramas = RETEA_RAMAS_S();
+  if (ramas < 0) {
+    return;
   }
-  anunt_aratat(lung, scurt);
+  char lung[sizeof anunt_retea_text];
+  char scurt[sizeof anunt_retea_text];
+  std::snprintf(lung, sizeof lung,
+                " (se trimite celuilalt calculator cand revine legatura: inca %d s)", ramas);
+  std::snprintf(scurt, sizeof scurt, " (se trimite: inca %d s)", ramas);
+  anunt_schimbat(lung, scurt);
 }
 
 // What a wait is for.
@@ -104,6 +130,8 @@ bool asteptare(Scop scop, int ms, int jucator = 0) {
     revenire();
     if (scop == DATE_DIN_RETEA) {
       anunt_retea(jucator);
+    } else if (scop == LOC_DE_TRIMIS) {
+      anunt_trimitere();
     }
     if (!(intrare || retea ? golire_pentru_citire() : golire())) {
       return false;
