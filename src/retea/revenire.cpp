@@ -115,8 +115,8 @@ Legatura revenire_gazda(const char *jeton, long long legat_din, unsigned long lo
     }
     char al_lui[JETON_LUNG + 1];
     Asteptat &a = asteptati[i];
-    const bool al_locului = s == BUN && salut_revenire(a.primit, a.n, al_lui, primite) &&
-                            acelasi_jeton(al_lui, jeton);
+    const bool al_locului =
+        s == BUN && salut_revenire(a.primit, a.n, al_lui, primite) && acelasi_jeton(al_lui, jeton);
     if (al_locului && legat_din >= 0 && a.tinut_din == 0) {
       a.tinut_din = ceas_ms(); // the game's connection seems up: does it answer?
       a.pana_la = a.tinut_din + TINUT_MS;

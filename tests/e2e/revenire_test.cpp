@@ -248,8 +248,7 @@ int oaspete_la_joc(int l, int port, int loc_s, Proces &o) {
   if (c < 0) {
     return -1;
   }
-  trimite(c, "XSIO 2\nJ " + std::string(32, 'a') + "\nT " + std::to_string(loc_s) +
-                 "\nLx\nL5\n");
+  trimite(c, "XSIO 2\nJ " + std::string(32, 'a') + "\nT " + std::to_string(loc_s) + "\nLx\nL5\n");
   return asteptare_iesire(o, "JUCATOR 2 INTRODU POZITIA=") ? c : -1;
 }
 
@@ -290,8 +289,9 @@ TEST(ReteaRevenireOaspete, ABreakOlderThanTheSeatsTimeEndsTheGameAtOnce) {
   ASSERT_EQ(kill(o.pid, SIGSTOP), 0);
   // Stopped, it hears nothing for the silence's 11 s and the seat's 1 s.
   const auto oprit = std::chrono::steady_clock::now();
-  pana_la_termen([&] { return std::chrono::steady_clock::now() - oprit > std::chrono::seconds(13); },
-                 std::chrono::seconds(14));
+  pana_la_termen(
+      [&] { return std::chrono::steady_clock::now() - oprit > std::chrono::seconds(13); },
+      std::chrono::seconds(14));
   ASSERT_EQ(kill(o.pid, SIGCONT), 0);
   EXPECT_TRUE(asteptare_oprire(o, 5)) << citire(o.erori_cale);
   const Rezultat r = sfarsit(o);
@@ -325,8 +325,9 @@ TEST(ReteaRevenire, AHostStoppedAWhileTakesItsGuestBackAndCallsNoneOfItsTriesASt
   EXPECT_TRUE(asteptare_erori(o, "celalalt calculator nu raspunde", 15)) << citire(o.erori_cale);
   const auto oprit = std::chrono::steady_clock::now();
   // The guest's first try goes unanswered for its 10 s, and the next starts.
-  pana_la_termen([&] { return std::chrono::steady_clock::now() - oprit > std::chrono::seconds(12); },
-                 std::chrono::seconds(13));
+  pana_la_termen(
+      [&] { return std::chrono::steady_clock::now() - oprit > std::chrono::seconds(12); },
+      std::chrono::seconds(13));
   ASSERT_EQ(kill(h.pid, SIGCONT), 0);
   EXPECT_TRUE(asteptare_erori(h, "xsio: celalalt calculator s-a intors; jocul continua"))
       << citire(h.erori_cale);

@@ -104,10 +104,12 @@ int retea_conectata(Legatura l) {
   if (select(0, nullptr, &scriere, &eroare, &t) <= 0) {
     return 0;
   }
-  if (FD_ISSET(s, &eroare) != 0) {
-    int cod = 0;
-    int n = sizeof cod;
-    getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char *>(&cod), &n);
+  // A failed connection shows in the error set on Windows, and may show
+  // as writable elsewhere (wine): its error says which it is.
+  int cod = 0;
+  int n = sizeof cod;
+  getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char *>(&cod), &n);
+  if (cod != 0 || FD_ISSET(s, &eroare) != 0) {
     return cod == WSAECONNREFUSED ? -2 : -1;
   }
   u_long blocant = 0; // as every connection of the game: sends wait for nobody all the same
