@@ -7,11 +7,13 @@
 #include "../retea/retea.h"
 #include "mesaj_repetat.h"
 
-// Does what is due on the connection and tells the player through spune.
-inline void retea_la_zi(void (*spune)(const char *)) {
+// Does what is due on the connection and tells the player through spune,
+// a count through numar.
+inline void retea_la_zi(void (*spune)(const char *), void (*numar)(const char *)) {
   const Preluare p = RETEA_PRELUARE();
-  for (const char *v = RETEA_VESTE(); v != nullptr; v = RETEA_VESTE()) {
-    spune(v);
+  bool numarata = false;
+  for (const char *v = RETEA_VESTE(numarata); v != nullptr; v = RETEA_VESTE(numarata)) {
+    (numarata ? numar : spune)(v);
     uitare_mesaj(); // not said again as the game ends: it is not why
   }
   if (p != PRELUARE_DATE) {

@@ -247,8 +247,10 @@ bool RETEA_TRIMITERE_IN_CURS();
 Preluare RETEA_PRELUARE();
 
 // The next line to tell the player about the connection (a break, a
-// return, a stranger turned away), or null.
-const char *RETEA_VESTE();
+// return, the count of connections turned away), or null; `numarata` when
+// it is the count, which replaces the last count shown where nothing came
+// between.
+const char *RETEA_VESTE(bool &numarata);
 
 // A connection to wait on, and whether for reading or for room to send.
 struct Urmarit {

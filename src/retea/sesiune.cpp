@@ -37,6 +37,8 @@ Preluare de_spus = PRELUARE_DATE;
 
 namespace {
 
+unsigned long long respinse = 0; // connections turned away during the game
+
 // What a return is told as, on either side.
 const char intors[] = "xsio: celalalt calculator s-a intors; jocul continua";
 
@@ -248,7 +250,15 @@ void sesiune_gazda() {
     unsigned long long lor = 0;
     const Legatura l = revenire_gazda(jeton, stare == LEGAT ? ultima_primire : -1, lor, veste,
                                       sizeof veste, ascultare);
-    if (veste[0] != '\0') {
+    const char *de_la = std::strstr(veste, " de la ");
+    if (std::strncmp(veste, "xsio: conexiune ", 16) == 0 && de_la != nullptr) {
+      // Connections turned away are counted in one line: a flood of them
+      // never pushes the board off the screen.
+      char numar[MESAJ_MAX + 64];
+      std::snprintf(numar, sizeof numar, "xsio: conexiuni respinse: %llu; ultima%s", ++respinse,
+                    de_la);
+      vestire(respinse == 1 ? veste : numar, true);
+    } else if (veste[0] != '\0') {
       vestire(veste);
     }
     if (l >= 0) {

@@ -2,5 +2,7 @@
 // stranger turned away), kept in order until the console shows them.
 #pragma once
 
-// Keeps text to be told; the oldest few are kept when many come at once.
-void vestire(const char *text);
+// Keeps text to be told; when many come at once, the newest few. A count
+// (`numarata`: of connections turned away) replaces the last one shown
+// where nothing came between.
+void vestire(const char *text, bool numarata = false);

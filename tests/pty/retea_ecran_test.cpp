@@ -417,6 +417,40 @@ TEST(ReteaCadereEcran, AnAnswerTypedInABreakWaitsWithTheTimeShown) {
   e.pana_la_capat();
 }
 
+// Thirty strangers connect during the game, one after another, each with
+// a greeting that is not this game's: the host counts them in one line,
+// updated in place, so the board and the prompt stay on the screen.
+TEST(ReteaStraini, StrangersAreCountedInOneLineAndTheBoardStays) {
+  const int port = port_liber();
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)});
+  int s = -1;
+  std::string jeton;
+  ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
+  for (int i = 0; i < 30; i++) {
+    const int t = conectare(port);
+    ASSERT_GE(t, 0);
+    trimite(t, "GET / HTTP/1.0\n");
+    primeste(t); // until the host closes it
+    close(t);
+  }
+  EXPECT_TRUE(e.pana_cand([&] { return rand_cu(e, "conexiuni respinse: 30; ultima de la") >= 0; }))
+      << e.text();
+  std::size_t randuri = 0;
+  for (int r = 0; r < 24; r++) {
+    randuri += e.rand(r).find("respins") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(randuri, 1U) << e.text();
+  EXPECT_GE(rand_cu(e, " 4 | X | 6"), 0) << "the board went off the screen\n" << e.text();
+  EXPECT_GE(rand_cu(e, prompt_mutare(2)), 0) << e.text();
+  // The game goes on.
+  trimite(s, "L1\n");
+  EXPECT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  e.scrie("\x03");
+  EXPECT_EQ(e.eveniment(), "semnal 2");
+  e.pana_la_capat();
+  close(s);
+}
+
 // Ctrl-C at the guest is its player leaving: the host reads the
 // connection's end, never a reset (which it would wait out as a break),
 // however much it had sent that the guest had not read yet.

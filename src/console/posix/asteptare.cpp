@@ -174,7 +174,7 @@ bool asteptare(Scop scop, int ms, int jucator = 0) {
       din_retea = din_retea || p[i].revents != 0;
     }
     if (din_retea) {
-      retea_la_zi(mesaj);
+      retea_la_zi(mesaj, mesaj_numarat);
       if (intrare && primire_epuizata()) {
         return false; // the other side is gone: no key is waited for any more
       }

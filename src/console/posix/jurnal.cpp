@@ -61,6 +61,10 @@ void jurnal_pastrare(int a, const char *s, std::size_t n) {
   lungime += n;
 }
 
+void jurnal_inapoi(std::size_t n) {
+  lungime = n < lungime ? n : lungime;
+}
+
 void jurnal_nou() {
   lungime = 0;
   atribut_jurnal = -1;

@@ -16,6 +16,10 @@ constexpr char JURNAL_TABLA = '\x02';
 // record is full, its older half is dropped, up to a line end.
 void jurnal_pastrare(int a, const char *s, std::size_t n);
 
+// The record goes back to its first n bytes, where the text after them,
+// in one attribute, is to be written anew.
+void jurnal_inapoi(std::size_t n);
+
 // The window was cleared: the record starts again.
 void jurnal_nou();
 

@@ -4,11 +4,31 @@
 
 #include <iostream>
 
+#include <cstdio>
+
 #include "../mesaj_repetat.h"
 #include "anunt.h"
+#include "cursor.h"
 #include "iesire.h"
+#include "jurnal.h"
 #include "linie.h"
 #include "stari.h"
+
+namespace {
+
+// The last count shown in the window: where its text begins in the
+// window's record and its row (counted as the cursor's), and where the
+// record and the cursor stood once it and the typed line were shown.
+struct Numarare {
+  bool are;
+  std::size_t inceput;
+  long long rand;
+  std::size_t jurnal_dupa;
+  Loc dupa;
+};
+Numarare numarare{};
+
+} // namespace
 
 /* In the window: a line of its own, written out at once. */
 void mesaj(const char *text) {
@@ -24,6 +44,46 @@ void mesaj(const char *text) {
   }
   std::cout.flush();
   std::cerr << text << '\n' << std::flush;
+}
+
+/*
+ * In the window: over the last count, when the record and the cursor are
+ * where it left them and its row is still on the screen; else on a line
+ * of its own, as mesaj. What was being typed shows again below.
+ */
+void mesaj_numarat(const char *text) {
+  if (activ == 0) {
+    mesaj(text);
+    return;
+  }
+  anunt_sters();
+  Loc l{};
+  int rand_ecran = 0;
+  int coloane = 0;
+  cursor_loc(l, rand_ecran, coloane);
+  const long long sus = l.rand - numarare.rand;
+  const bool pe_loc = numarare.are && jurnal_lungime() == numarare.jurnal_dupa &&
+                      l.rand == numarare.dupa.rand && l.coloana == numarare.dupa.coloana &&
+                      l.margine == numarare.dupa.margine && sus >= 0 && sus <= rand_ecran;
+  if (pe_loc) {
+    char inapoi[32];
+    const int n = sus > 0 ? std::snprintf(inapoi, sizeof inapoi, "\r\x1b[%lldA\x1b[J", sus)
+                          : std::snprintf(inapoi, sizeof inapoi, "\r\x1b[J");
+    aratare(inapoi, static_cast<std::size_t>(n));
+    jurnal_inapoi(numarare.inceput);
+  } else {
+    ecou_scris("\n");
+  }
+  numarare.inceput = jurnal_lungime();
+  cursor_loc(l, rand_ecran, coloane);
+  numarare.rand = l.rand;
+  ecou_scris(text);
+  ecou_scris("\n");
+  linie_reafisare(ecou_fereastra);
+  golire_pentru_citire();
+  cursor_loc(numarare.dupa, rand_ecran, coloane);
+  numarare.jurnal_dupa = jurnal_lungime();
+  numarare.are = numarare.jurnal_dupa > numarare.inceput; // not when the record dropped its start
 }
 
 /* Said once: the message is forgotten after. */

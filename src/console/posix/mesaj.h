@@ -6,6 +6,11 @@
 // else on standard error, after what the game wrote.
 void mesaj(const char *text);
 
+// A count (of connections turned away) that replaces the last one shown
+// in the window where nothing has been shown or typed since: one line
+// updated, not a line each. Elsewhere, as mesaj.
+void mesaj_numarat(const char *text);
+
 // Says the last message shown in the window again on standard error, once
 // the terminal is given back, so the player still reads why the game ended.
 void mesaj_repetat();

@@ -22,7 +22,7 @@ namespace {
  * failure is told at once.
  */
 void preluare() {
-  retea_la_zi(MESAJ);
+  retea_la_zi(MESAJ, MESAJ);
 }
 
 } // namespace
