@@ -63,22 +63,22 @@ void retea_fara_ascultare();
 constexpr std::size_t ADRESA_NUMERICA_MAX = 64;
 std::size_t retea_adrese_locale(char (*adrese)[ADRESA_NUMERICA_MAX], std::size_t max);
 
-// The host to join: its name or address adresa and port, looked up now
-// and kept: the count of its addresses (0: the name is unknown). A
-// looked-up name is looked up again each time all its addresses have been
-// tried, so a host whose address changed is found at its new one.
-std::size_t retea_tinta(const char *adresa, const char *port);
+// An address a connection can be made to, as the system gives it.
+struct Adresa {
+  alignas(8) unsigned char octeti[128];
+  int lung;
+};
 
-// How many addresses the host to join had at its last look-up.
-std::size_t retea_tinte();
+// The addresses of the name or address `nume` and port, at most max of
+// them into a, as the system looks them up now: their count (0: none).
+std::size_t retea_cautare(const char *nume, const char *port, Adresa *a, std::size_t max);
 
-// Starts connecting, without waiting, to the next of the host's addresses,
-// from whatever address this computer now has (small writes sent at
-// once): the connection; -2 when it was refused at once (nothing listens
-// there), -1 when it failed otherwise.
-Legatura retea_reconectare();
+// Starts connecting to a, without waiting (small writes sent at once):
+// the connection; -2 when it was refused at once (nothing listens there),
+// -1 when it failed otherwise.
+Legatura retea_conectare_la(const Adresa &a);
 
-// Whether connection l, started by retea_reconectare, is made: 1 yes, 0
+// Whether connection l, being made, is made: 1 yes, 0
 // not yet, -1 it failed, -2 it was refused (nothing listens there).
 int retea_conectata(Legatura l);
 
@@ -121,6 +121,22 @@ void retea_paza(Legatura l);
 
 // n bytes from the system's source of secrets; false when it has none.
 bool retea_aleator(unsigned char *b, std::size_t n);
+
+// ---- The host to join (common) ----------------------------------------------
+
+// The host to join: its name or address adresa and port, looked up now
+// and kept: the count of its addresses (0: the name is unknown). A
+// looked-up name is looked up again each time all its addresses have been
+// tried, so a host whose address changed is found at its new one.
+std::size_t retea_tinta(const char *adresa, const char *port);
+
+// How many addresses the host to join had at its last look-up.
+std::size_t retea_tinte();
+
+// Starts connecting, without waiting, to the next of the host's addresses,
+// from whatever address this computer now has: the connection; -2 when it
+// was refused at once, -1 when it failed otherwise.
+Legatura retea_reconectare();
 
 // ---- The lines (common) -----------------------------------------------------
 

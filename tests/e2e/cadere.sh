@@ -126,13 +126,20 @@ scurta)
   sleep 6 # the drop itself
   revenire
   ;;
-lunga | wine)
+lunga | wine | mutat)
   cadere
   pornit=$SECONDS
   printf '1\n' >&4
-  # The guest's laptop roams: another address on the same link.
-  ip -n "$oaspete" addr del 192.168.81.6/24 dev "$oaspete_if" || exit 1
-  ip -n "$oaspete" addr add 192.168.81.7/24 dev "$oaspete_if" || exit 1
+  if [ "$scenariu" = mutat ]; then
+    # The host moves to another address on the same link, and its name with it.
+    ip -n "$gazda" addr del 192.168.81.5/24 dev "$gazda_if" || exit 1
+    ip -n "$gazda" addr add 192.168.81.8/24 dev "$gazda_if" || exit 1
+    printf '192.168.81.8 gazda-xsio\n' >"$work/hosts"
+  else
+    # The guest's laptop roams: another address on the same link.
+    ip -n "$oaspete" addr del 192.168.81.6/24 dev "$oaspete_if" || exit 1
+    ip -n "$oaspete" addr add 192.168.81.7/24 dev "$oaspete_if" || exit 1
+  fi
   # The guest may learn it first from its own system: its address went.
   for parte in gazda oaspete; do
     holds "$work/$parte.err" "(Ctrl-C: iesire)" 15 ||
@@ -141,22 +148,6 @@ lunga | wine)
   while ((SECONDS < pornit + 20)); do sleep 0.2; done # the drop lasts 20 seconds
   revenire
   holds "$work/gazda.err" "s-a intors" 30 || { echo "the guest never came back"; status=1; }
-  ;;
-mutat)
-  cadere
-  pornit=$SECONDS
-  printf '1\n' >&4
-  # The host moves to another address on the same link, and its name with it.
-  ip -n "$gazda" addr del 192.168.81.5/24 dev "$gazda_if" || exit 1
-  ip -n "$gazda" addr add 192.168.81.8/24 dev "$gazda_if" || exit 1
-  printf '192.168.81.8 gazda-xsio\n' >"$work/hosts"
-  for parte in gazda oaspete; do
-    holds "$work/$parte.err" "(Ctrl-C: iesire)" 15 ||
-      { echo "the $parte did not say within 15 s that the connection broke"; status=1; }
-  done
-  while ((SECONDS < pornit + 20)); do sleep 0.2; done # the drop lasts 20 seconds
-  revenire
-  holds "$work/gazda.err" "s-a intors" 30 || { echo "the guest never found the host again"; status=1; }
   ;;
 disparut)
   cadere

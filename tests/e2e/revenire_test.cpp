@@ -351,11 +351,9 @@ TEST(ReteaRevenire, AHostStoppedAWhileTakesItsGuestBackAndCallsNoneOfItsTriesASt
 // player 2.
 TEST(ReteaRevenire, ATokenReadOffTheNetworkNeverTakesTheSeatFromAGuestThatAnswers) {
   const int port = port_liber();
-  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
-  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
-  const int s = conectare(port);
+  Proces h;
+  const int s = gazda_si_oaspete(port, h);
   ASSERT_GE(s, 0);
-  trimite(s, "XSIO 2\n");
   ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
   const std::string jeton = jeton_din(primeste(s, "L5\n"));
   ASSERT_EQ(jeton.size(), 32U);
