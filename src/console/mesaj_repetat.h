@@ -3,35 +3,15 @@
 // the player still reads why the game ended.
 #pragma once
 
-#include <cstdio>
-#include <iostream>
-
-// Where it is kept.
-inline char *ultimul_mesaj() {
-  static char ultimul[256] = "";
-  return ultimul;
-}
-
 // Keeps text as the last message.
-inline void pastrare_mesaj(const char *text) {
-  std::snprintf(ultimul_mesaj(), 256, "%s", text);
-}
+void pastrare_mesaj(const char *text);
 
 // Forgets the kept message: it told of something passing (a break, a
 // return), not of why the game ends.
-inline void uitare_mesaj() {
-  ultimul_mesaj()[0] = '\0';
-}
+void uitare_mesaj();
 
 // Whether a message is kept.
-inline bool mesaj_pastrat() {
-  return ultimul_mesaj()[0] != '\0';
-}
+bool mesaj_pastrat();
 
 // Says the kept message again, once: it is forgotten after.
-inline void repetare_mesaj() {
-  if (mesaj_pastrat()) {
-    std::cerr << ultimul_mesaj() << '\n' << std::flush;
-    ultimul_mesaj()[0] = '\0';
-  }
-}
+void repetare_mesaj();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program's files call one way: no file reaches another that reaches it
 # back, through calls or shared variables, within a library or across
-# libraries; no file calls into a library above its own; and no source file
-# is longer than 300 lines.
+# libraries; no file calls into a library above its own; no state is kept
+# in a header, where files would share it unseen; and no source file is
+# longer than 300 lines.
 # Usage: structure.sh SOURCE_DIR PART...   (NM names another nm, as for
 # the Windows build; a missing part skips the check, status 77)
 # The parts are the program's object files and libraries from the top
@@ -66,6 +67,27 @@ while read -r from to; do
     status=1
   fi
 done <<<"$steps"
+
+# State kept in a header (an inline variable, a static of an inline
+# function): every file that includes it gets the one copy, and the files
+# then share it without any call or variable of a file's own to show it.
+# The system marks such an object unique or weak (u, V), or, in a Windows
+# object, defines it in each file that uses it; the compiler's own objects
+# (guards, tables of types and virtual functions) are left out.
+header=$(for part in "$@"; do
+  "$nm" -A --defined-only "$part" 2>/dev/null
+done | awk '$2 ~ /^[DBVu]$/ && $NF !~ /^(_ZGV|_ZT[VIS]|DW\.ref\.|\.refptr\.|__imp_|\.)/ {
+    f = $1; sub(/:[^:]*$/, "", f); n = split(f, p, ":"); f = p[n]; sub(/.*\//, "", f)
+    if (!((f, $NF) in seen)) { seen[f, $NF] = 1; files[$NF]++ }
+    if ($2 ~ /[Vu]/) { weak[$NF] = 1 }
+  }
+  END { for (s in files) if (files[s] > 1 || s in weak) print s }' | sort)
+while read -r sym; do
+  if [ -n "$sym" ]; then
+    echo "state kept in a header: $(printf '%s\n' "$sym" | c++filt)"
+    status=1
+  fi
+done <<<"$header"
 
 while read -r n f; do
   if [ "$f" != total ] && [ "$n" -gt 300 ]; then

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The structure check itself, on two small libraries made here: calls down
 # from the upper to the lower pass; a call up from the lower to the upper
-# fails, as do two files that reach each other.
+# fails, as do two files that reach each other (through calls, or through
+# a variable one defines and the other writes), and state kept in a header
+# (a static of an inline function, an inline variable).
 # Usage: structure_planted.sh CXX
 set -u
 check="$(cd "$(dirname "$0")" && pwd)/structure.sh"
@@ -15,7 +17,7 @@ status=0
 lib() {
   mkdir -p "$work/$1"
   cat >"$work/$1/$1.cpp"
-  (cd "$work/$1" && "$cxx" -c "$1.cpp" -o "$1.cpp.o" && ar rcs "../lib$1.a" "$1.cpp.o")
+  (cd "$work/$1" && "$cxx" -std=c++17 -c "$1.cpp" -o "$1.cpp.o" && ar rcs "../lib$1.a" "$1.cpp.o")
 }
 
 # Runs the check on the upper then the lower library; its output and
@@ -43,5 +45,20 @@ lib sus <<<'void jos(); void sus() { jos(); }'
 lib jos <<<'void sus(); void jos() { sus(); }'
 expect 1 "files that reach each other"
 
-[ $status -eq 0 ] && echo "ok: the check fails on a call upward and on a circle"
+# A circle made through a shared variable: the upper file calls down, and
+# the lower one writes a variable the upper one defines.
+lib sus <<<'int stare; void jos(); void sus() { jos(); }'
+lib jos <<<'extern int stare; void jos() { stare = 1; }'
+expect 1 "files that reach each other"
+
+# State kept in a header: a static of an inline function, and an inline
+# variable, one copy shared by every file that includes them.
+lib sus <<<'inline int &numar() { static int n; return n; } void jos(); void sus() { jos(); numar()++; }'
+lib jos <<<'inline int &numar() { static int n; return n; } void jos() { numar()++; }'
+expect 1 "state kept in a header: numar()::n"
+lib sus <<<'inline int stare; void jos(); void sus() { jos(); stare++; }'
+lib jos <<<'inline int stare; void jos() { stare++; }'
+expect 1 "state kept in a header: stare"
+
+[ $status -eq 0 ] && echo "ok: the check fails on a call upward, on a circle through calls or a shared variable, and on state kept in a header"
 exit $status
