@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The program's files call one way: no file reaches another that reaches it
 # back, through calls or shared variables, within a library or across
-# libraries; no file calls into a library above its own; no state is kept
-# in a header, where files would share it unseen; and no source file is
-# longer than 300 lines.
+# libraries; no file calls into a library above its own; no file name is
+# used twice in one build; no state is kept in a header, where files would
+# share it unseen; and no source file is longer than 300 lines.
 # Usage: structure.sh SOURCE_DIR PART...   (NM names another nm, as for
 # the Windows build; a missing part skips the check, status 77)
 # The parts are the program's object files and libraries from the top
@@ -67,6 +67,21 @@ while read -r from to; do
     status=1
   fi
 done <<<"$steps"
+
+# One name, one file: the same file name twice in one build (in two
+# folders) says two things under one name.
+twice=$(for part in "$@"; do
+  case $part in
+  *.a) ar t "$part" ;;
+  *) basename "$part" ;;
+  esac
+done | sort | uniq -d)
+while read -r f; do
+  if [ -n "$f" ]; then
+    echo "a file name twice in one build: $f"
+    status=1
+  fi
+done <<<"$twice"
 
 # State kept in a header (an inline variable, a static of an inline
 # function): every file that includes it gets the one copy, and the files

@@ -60,5 +60,12 @@ lib sus <<<'inline int stare; void jos(); void sus() { jos(); stare++; }'
 lib jos <<<'inline int stare; void jos() { stare++; }'
 expect 1 "state kept in a header: stare"
 
-[ $status -eq 0 ] && echo "ok: the check fails on a call upward, on a circle through calls or a shared variable, and on state kept in a header"
+# One file name in two folders of one build.
+lib sus <<<'void jos(); void sus() { jos(); }'
+lib jos <<<'void jos() {}'
+cp "$work/jos/jos.cpp.o" "$work/sus/jos.cpp.o"
+(cd "$work/sus" && ar rcs "../libsus.a" jos.cpp.o)
+expect 1 "a file name twice in one build: jos.cpp.o"
+
+[ $status -eq 0 ] && echo "ok: the check fails on a call upward, on a circle through calls or a shared variable, on state kept in a header, and on a file name used twice"
 exit $status
