@@ -173,6 +173,31 @@ TEST_P(TastaturaRepictare, TheHalfTypedEntryComesBackAtThePrompt) {
   EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
 }
 
+// Made 20 columns wide after the first board, the window is painted again
+// and its texts on black (the prompts) wrap; where one wraps at the
+// bottom, the row that scrolls in is still the window's grey past the
+// text, not the text's black from side to side.
+TEST(Tastatura, ANarrowWindowIsTheWindowsColourPastEveryText) {
+  Ecran e(24, 80);
+  e.scrie("x\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  const std::size_t inainte = e.primit.size();
+  e.redimensionare(24, 20);
+  EXPECT_TRUE(e.pana_cand([&] {
+    return e.primit.size() > inainte && e.rand(e.rand_cursor()) == "ZITIA=" &&
+           e.goale_altfel(FEREASTRA).empty();
+  })) << e.goale_altfel(FEREASTRA)
+      << "\n"
+      << e.text();
+  // And so it stays as the game goes on.
+  e.scrie("5\n");
+  ASSERT_TRUE(e.pana_cand([&] { return e.rand(e.rand_cursor()) == "ZITIA="; })) << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+  e.scrie("\x03");
+  EXPECT_EQ(e.eveniment(), "semnal 2");
+  e.pana_la_capat();
+}
+
 INSTANTIATE_TEST_SUITE_P(Repaints, TastaturaRepictare,
                          ::testing::Values(Repictare{"Larger", 30, 100},
                                            Repictare{"Smaller", 16, 60},

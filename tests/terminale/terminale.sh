@@ -383,6 +383,37 @@ caz_fereastra_ingusta() {
   done
 }
 
+# Made 20 columns wide after the first board, the window is painted again
+# and its prompts on black wrap. In the picture of the window, the row a
+# prompt wrapped onto at the bottom is the window's grey past its text,
+# as the blank row under it is, not the prompt's black from side to side.
+caz_ingusta_gri() {
+  command -v import >/dev/null && command -v convert >/dev/null ||
+    { echo "skipped [$driver] ingusta_gri: no ImageMagick to read the picture"; return 77; }
+  pornire 80 24 || return
+  prima_mutare
+  local g w h r text gol
+  g=$(xdotool getwindowgeometry "$fereastra" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  read -r w h <<<"$g"
+  xdotool windowsize "$fereastra" $((w * 20 / 80)) "$h"
+  coloane=20
+  pana_cand linia_este "JUCATOR 1 INTRODU PO"$'\n'"ZITIA="$'\n' || { gresit "not painted again"; return; }
+  r=$(ecran | grep -n -x -F "ARACTERUL x" | tail -n 1 | cut -d: -f1)
+  [ -n "$r" ] || { gresit "no prompt wrapped"; return; }
+  import -window "$fereastra" "$work/ingusta.png"
+  g=$(xdotool getwindowgeometry "$fereastra" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  read -r w h <<<"$g"
+  # The colour in the middle of the last cell of row $1 (from 1).
+  culoare() {
+    convert "$work/ingusta.png" -crop "1x1+$((39 * w / 40))+$(((2 * $1 - 1) * h / (2 * randuri)))" \
+      -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+  }
+  text=$(culoare "$r")
+  gol=$(culoare $((r + 1)))
+  [ -n "$gol" ] && [ "$text" = "$gol" ] ||
+    gresit "the row the prompt wrapped onto ends in $text, not in the window's $gol"
+}
+
 # Another program writes to the terminal: the board moves up without the
 # game knowing. A click on the 5 shown plays 5 or nothing.
 caz_alt_program() {
@@ -429,7 +460,7 @@ caz_latin1() {
 }
 
 cazuri=(dublu_clic ultima_coloana enter_dupa_margine rand_infasurat lat_infasurat ctrl_w ctrl_u repictare fereastra_ingusta
-  alt_program latin1)
+  ingusta_gri alt_program latin1)
 for c in ${CAZURI:-${cazuri[@]}}; do
   caz=$c
   inainte=$esecuri

@@ -166,6 +166,11 @@ bool tabla_rand(int &r) {
   return true;
 }
 
+bool cursor_defilare_urmeaza() {
+  return rand_cursor >= randuri - 1 && (acum.margine || acum.coloana >= coloane) &&
+         caracter_lungime == 0;
+}
+
 int cursor_ramas() {
   return acum.margine ? 0 : coloane - acum.coloana;
 }

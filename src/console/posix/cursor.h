@@ -30,6 +30,11 @@ bool tabla_rand(int &rand);
 // The columns left on the cursor's row, from the cursor on.
 int cursor_ramas();
 
+// Whether the next character written goes onto a new row that scrolls in
+// at the bottom of the screen: the cursor is on the last row, past its
+// last free column.
+bool cursor_defilare_urmeaza();
+
 // The cursor's place, its row counted from the top of the screen when it
 // was cleared (the rows scrolled since included); its row on the screen
 // now; the screen's width.

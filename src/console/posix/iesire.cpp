@@ -111,8 +111,20 @@ void caracter_iesire(char ch) {
       schimbare(static_cast<unsigned char>(
           atribut_aratat < 0 ? FEREASTRA : (atribut_aratat & 0x0F) | (FEREASTRA & 0xF0)));
     }
-  } else if (dorit >= 0 && dorit != atribut_aratat) {
-    schimbare(static_cast<unsigned char>(dorit));
+  } else {
+    const auto b = static_cast<unsigned char>(ch);
+    const bool inceput = b >= 0x20 && b != 0x7f && (b < 0x80 || b >= 0xc0);
+    if (inceput && dorit >= 0 && (dorit & 0xF0) != (FEREASTRA & 0xF0) &&
+        cursor_defilare_urmeaza()) {
+      // Text on another background runs past the last row's end: the
+      // row it goes on scrolls in here, in the window's background, not
+      // in the text's, which the terminal would erase the new row in.
+      caracter_iesire('\r');
+      caracter_iesire('\n');
+    }
+    if (dorit >= 0 && dorit != atribut_aratat) {
+      schimbare(static_cast<unsigned char>(dorit));
+    }
   }
   if (plin == sizeof tampon) {
     scriere();
