@@ -160,7 +160,7 @@ TEST_P(TastaturaRepictare, TheHalfTypedEntryComesBackAtThePrompt) {
   EXPECT_GE(e.rand_cursor(), e.rows - 3) << e.text();
   EXPECT_NE(e.text().find(" 1 | 2 | 3"), std::string::npos) << e.text();
   EXPECT_NE(e.text().find("^[[42m^[]0;t^G"), std::string::npos) << e.text();
-  for (const char *activ : {"\x1b[41m", "\x1b[42m", "\x1b]", "\x07",
+  for (const char *activ : {"\x1b[41m", "\x1b[42m", "\x1b]0;t", "t\x07",
                             "\x1b"
                             "c"}) {
     EXPECT_EQ(e.primit.find(activ, inainte), std::string::npos) << "sent as typed: " << activ;

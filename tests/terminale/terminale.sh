@@ -62,6 +62,8 @@ joc=
 tty=
 coloane=
 randuri=
+margine=0  # xterm's own border around the cells, in pixels
+pastrare=  # -hold: the window stays once the game has ended
 # Starts the game in a COLS x ROWS window, with NAME=VALUE settings after
 # it; sets the window, the game's process and its terminal.
 pornire() {
@@ -75,7 +77,7 @@ pornire() {
     program=(tmux -S "$work/tmux.sock" -f "$work/tmux.conf" new-session env "$@" "$xsio")
   fi
   rm -f "$work"/ecran*
-  env LC_ALL=C.UTF-8 "$@" xterm -b 0 -geometry "${coloane}x$randuri" -fa 'DejaVu Sans Mono' -fs 10 \
+  env LC_ALL=C.UTF-8 "$@" xterm -b "$margine" $pastrare -geometry "${coloane}x$randuri" -fa 'DejaVu Sans Mono' -fs 10 \
     -title "$titlu" -xrm 'XTerm*printFileImmediate: '"$work/ecran" -xrm 'XTerm*printAttributes: 0' \
     -xrm 'XTerm.vt100.translations: #override <Key>F12: print-immediate() \n<Key>F11: string("😀") \n<Key>F10: string(0xdf) string(0xa7)' \
     -e "${program[@]}" 2>/dev/null &
@@ -414,6 +416,37 @@ caz_ingusta_gri() {
     gresit "the row the prompt wrapped onto ends in $text, not in the window's $gol"
 }
 
+# xterm's border round the cells (as a window whose size is not a whole
+# number of cells has) shows its default background: the window's grey
+# while the game runs, and xterm's own white, as found, after the end.
+# (A stop gives the colours back the same way, but a game started by
+# xterm alone has no job control to stay stopped in.)
+caz_margine_gri() {
+  if [ "$driver" = tmux ]; then
+    echo "skipped [$driver] margine_gri: tmux keeps the default colours of the terminal it runs in"
+    return 77
+  fi
+  command -v import >/dev/null && command -v convert >/dev/null ||
+    { echo "skipped [$driver] margine_gri: no ImageMagick to read the picture"; return 77; }
+  margine=10 pastrare=-hold pornire 80 24 || return
+  local g w h gri
+  g=$(xdotool getwindowgeometry "$fereastra" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  read -r w h <<<"$g"
+  # The colour at x, y of the window's picture.
+  pixel() {
+    import -window "$fereastra" "$work/margine.png" &&
+      convert "$work/margine.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+  }
+  margine_este() {
+    [ "$(pixel 3 3)" = "$1" ]
+  }
+  # A blank cell of the last row, in the window's grey.
+  gri=$(pixel $((w / 2)) $((h - 15)))
+  pana_cand margine_este "$gri" || gresit "the border is $(pixel 3 3) while the game runs, not the window's $gri"
+  tasta ctrl+c
+  pana_cand margine_este "#FFFFFF" || gresit "after the end the border is $(pixel 3 3), not xterm's own #FFFFFF"
+}
+
 # Another program writes to the terminal: the board moves up without the
 # game knowing. A click on the 5 shown plays 5 or nothing.
 caz_alt_program() {
@@ -460,7 +493,7 @@ caz_latin1() {
 }
 
 cazuri=(dublu_clic ultima_coloana enter_dupa_margine rand_infasurat lat_infasurat ctrl_w ctrl_u repictare fereastra_ingusta
-  ingusta_gri alt_program latin1)
+  ingusta_gri margine_gri alt_program latin1)
 for c in ${CAZURI:-${cazuri[@]}}; do
   caz=$c
   inainte=$esecuri

@@ -17,6 +17,7 @@
 #include "../vesti_retea.h"
 #include "anunt.h"
 #include "ceas.h"
+#include "culori.h"
 #include "iesire.h"
 #include "linie.h"
 #include "mesaj.h"
@@ -49,6 +50,9 @@ void revenire() {
     moduri_joc();
   }
   repictare(dupa_oprire);
+  if (dupa_oprire) {
+    culori_intrebare(); // given back at the stop: asked for again, as they may have changed
+  }
   anunt_uitat();
   linie_reafisare(ecou_fereastra);
 }

@@ -3,6 +3,8 @@
 // line as text; every other byte passes as typed.
 #include "clic.h"
 
+#include <cstring>
+
 #include "../../tabla/tabla.h"
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 // Where the decoder is: nothing begun; after ESC; after ESC [; inside a
 // click report (after ESC [ <); inside the cursor's place (after ESC [ and
 // a digit).
-enum Stare { NIMIC, ESC, PARANTEZA, RAPORT, POZITIE };
+// inside an answer about a colour (after ESC ]), and after an ESC in it.
+enum Stare { NIMIC, ESC, PARANTEZA, RAPORT, POZITIE, CULOARE, CULOARE_ESC };
 
 Stare stare = NIMIC;
 // The bytes of a place begun, held back: typed text if it is none.
@@ -20,6 +23,70 @@ int numere[3];
 int numar = 0;        // which number is being read, 0 to 2
 int cifre = 0;        // digits of that number so far
 bool stricat = false; // the report is no click report: it is dropped whole
+
+// An answer about a colour: whether one is awaited, and its text so far.
+bool culori_asteptate = false;
+char culoare[CLIC_CULOARE_MAX + 1];
+std::size_t culoare_n = 0;
+
+/*
+ * Whether byte b, after the text held so far, may still begin one of the
+ * answers asked for: "4;7;", "11;" or "12;" and a colour.
+ */
+bool inceput_de_culoare(unsigned char b) {
+  static const char *const inceputuri[] = {"4;7;", "11;", "12;"};
+  for (const char *i : inceputuri) {
+    const std::size_t n = std::strlen(i);
+    if (culoare_n >= n ? std::strncmp(culoare, i, n) == 0
+                       : std::strncmp(culoare, i, culoare_n) == 0 && b == i[culoare_n]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/*
+ * A byte of an answer about a colour: its text, up to BEL or ESC \\. A
+ * byte no such answer holds (a control character typed) drops the answer
+ * begun, and is typed.
+ */
+std::size_t in_culoare(unsigned char b, char *out, Clic &c, bool &gata) {
+  if (stare == CULOARE_ESC || b == 0x07) {
+    stare = NIMIC;
+    if ((b == '\\' || b == 0x07) && !stricat) {
+      culoare[culoare_n] = '\0';
+      c = Clic{0, 0, 0, false, false, true};
+      gata = true;
+      return 0;
+    }
+    return b == '\\' || b == 0x07 ? 0 : clic_octet(b, out, c, gata);
+  }
+  if (b == 0x1b) {
+    stare = CULOARE_ESC;
+    return 0;
+  }
+  if (!inceput_de_culoare(b)) {
+    // Not an answer the terminal was asked for: typed text after all,
+    // what was held back included.
+    stare = NIMIC;
+    out[0] = '\x1b';
+    out[1] = ']';
+    for (std::size_t i = 0; i < culoare_n; i++) {
+      out[2 + i] = culoare[i];
+    }
+    return 2 + culoare_n + clic_octet(b, out + 2 + culoare_n, c, gata);
+  }
+  if (b < 0x20 || b == 0x7f) {
+    stare = NIMIC;
+    return clic_octet(b, out, c, gata);
+  }
+  if (culoare_n < CLIC_CULOARE_MAX) {
+    culoare[culoare_n++] = static_cast<char>(b);
+  } else {
+    stricat = true;
+  }
+  return 0;
+}
 
 void inceput_raport() {
   stare = RAPORT;
@@ -108,6 +175,12 @@ std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
       stare = PARANTEZA;
       return 0;
     }
+    if (b == ']' && culori_asteptate) {
+      stare = CULOARE;
+      culoare_n = 0;
+      stricat = false;
+      return 0;
+    }
     stare = NIMIC;
     out[0] = '\x1b';
     return 1 + clic_octet(b, out + 1, c, gata);
@@ -136,8 +209,19 @@ std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
     return clic_octet(b, out, c, gata);
   case POZITIE:
     return in_pozitie(b, out, c, gata);
+  case CULOARE:
+  case CULOARE_ESC:
+    return in_culoare(b, out, c, gata);
   }
   return 0;
+}
+
+void clic_culori_asteptate(bool da) {
+  culori_asteptate = da;
+}
+
+const char *clic_culoare() {
+  return culoare;
 }
 
 bool clic_inceput() {

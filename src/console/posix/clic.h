@@ -15,7 +15,18 @@ struct Clic {
   int rand;
   bool apasat;
   bool pozitie = false;
+  bool culoare = false; // the terminal's answer about one of its colours (clic_culoare)
 };
+
+// While the terminal is asked about its colours, its answers (ESC ] text,
+// then BEL or ESC \\) are taken out of what it sends as reports, `culoare`
+// set; at other times ESC ] is typed text. At most CLIC_CULOARE_MAX bytes
+// of text: a longer one is dropped whole.
+constexpr std::size_t CLIC_CULOARE_MAX = 64;
+void clic_culori_asteptate(bool da);
+
+// The text of the last answer about a colour ("11;rgb:ffff/ffff/ffff").
+const char *clic_culoare();
 
 // Coordinates are counted up to this; a larger one counts as this.
 constexpr int CLIC_MAX = 100000;
@@ -38,7 +49,8 @@ constexpr std::size_t CLIC_OCTETI_MAX = CLIC_TINUT_MAX + 1;
 // turns out to be no place (ESC [ 4 2 m) is typed text, whole.
 std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata);
 
-// Whether bytes are held back: an ESC, an ESC [, or a report begun.
+// Whether bytes are held back: an ESC, an ESC [, or a report begun (an
+// answer about a colour too).
 bool clic_inceput();
 
 // Nothing more came after what is held back (for a while, or at the end of

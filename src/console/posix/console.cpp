@@ -15,6 +15,7 @@
 #include "anunt.h"
 #include "asteptare.h"
 #include "caractere.h"
+#include "culori.h"
 #include "descriptor.h"
 #include "iesire.h"
 #include "intrare.h"
@@ -101,6 +102,7 @@ void CULORI_FEREASTRA() {
   activ = 1;
   moduri_joc();
   fereastra_noua(true);
+  culori_intrebare();
 }
 
 /* STERGERE: the window is blank again in its colours, the cursor home. */

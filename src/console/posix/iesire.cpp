@@ -250,6 +250,19 @@ void aratare(const char *s, std::size_t n) {
   octeti(s, n);
 }
 
+void secventa_ascunsa(const char *s, std::size_t n) {
+  while (n > 0) {
+    if (plin == sizeof tampon) {
+      scriere();
+    }
+    const std::size_t bucata = sizeof tampon - plin < n ? sizeof tampon - plin : n;
+    std::memcpy(tampon + plin, s, bucata);
+    plin += bucata;
+    s += bucata;
+    n -= bucata;
+  }
+}
+
 void cerere_pozitie() {
   comanda("\x1b[6n");
 }

@@ -36,6 +36,10 @@ bool golire();
 // output is written out. False when the output can no longer be written.
 bool golire_pentru_citire();
 
+// Sends a sequence that shows nothing and moves no cursor (one of the
+// terminal's own colours set), with what is pending.
+void secventa_ascunsa(const char *s, std::size_t n);
+
 // Shows s at once where the cursor is, in the window colours.
 void aratare(const char *s, std::size_t n);
 

@@ -5,6 +5,7 @@
 // Also the job's place at the terminal: in front, or in the background.
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <poll.h>
 #include <termios.h>
@@ -26,6 +27,10 @@ const char iesire[] = CLICURI_OPRITE "\x1b[0m\x1b[?25h\x1b[?1049l";
 const std::size_t fara_clicuri = sizeof CLICURI_OPRITE - 1; // where the shorter one begins
 
 const int fatale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// The terminal's own colours, as found, to be given back on the way out.
+char culori_inapoi[256];
+volatile std::sig_atomic_t culori_inapoi_n = 0;
 
 // The stop, the continue and the resize, blocked except while the program
 // waits.
@@ -136,10 +141,24 @@ void predare_terminal() {
     const std::size_t de_la = clicuri_pornite != 0 ? 0 : fara_clicuri;
     golit = 0;
     // A terminal that cannot be written: nothing more can be done for it.
+    const auto culori_n = static_cast<std::size_t>(culori_inapoi_n);
+    if (culori_n > 0) {
+      scriere_completa(fd, culori_inapoi, culori_n, la_plin);
+      culori_inapoi_n = 0;
+    }
     scriere_completa(fd, iesire + de_la, sizeof iesire - 1 - de_la, la_plin);
     moduri_gasite();
     clicuri_pornite = 0;
     activ = 0;
+  }
+}
+
+/* Written out before the count says so: a handler never reads half of it. */
+void predare_culori(const char *s, std::size_t n) {
+  const auto avem = static_cast<std::size_t>(culori_inapoi_n);
+  if (n <= sizeof culori_inapoi - avem) {
+    std::memcpy(culori_inapoi + avem, s, n);
+    culori_inapoi_n = static_cast<std::sig_atomic_t>(avem + n);
   }
 }
 

@@ -22,8 +22,13 @@ void prindere_fatale();
 sigset_t masca_asteptare();
 
 // Leaves the alternate screen with one prepared write and sets the
-// terminal's modes as found; safe in a handler.
+// terminal's modes as found; safe in a handler. The terminal's own colours
+// the window changed are given back first, then forgotten.
 void predare_terminal();
+
+// The n bytes s give back one of the terminal's own colours the window
+// changes: written on the way out, after those given before.
+void predare_culori(const char *s, std::size_t n);
 
 // Waits, stopped as a program that needs the terminal, until the program
 // is in the terminal's foreground; before the window is first opened.

@@ -12,6 +12,7 @@
 
 #include "ceas.h"
 #include "clic.h"
+#include "culori.h"
 #include "cursor.h"
 #include "descriptor.h"
 #include "iesire.h"
@@ -130,6 +131,7 @@ bool tastatura_preluare(bool cu_clic) {
     }
     return true;
   }
+  culori_termen(acum_ms());
   for (ssize_t i = 0; i < n; i++) {
     Clic c{};
     bool gata = false;
@@ -141,6 +143,10 @@ bool tastatura_preluare(bool cu_clic) {
     }
     if (gata && c.pozitie) {
       pozitie(c, cu_clic);
+      continue;
+    }
+    if (gata && c.culoare) {
+      culori_raspuns(clic_culoare());
       continue;
     }
     int sus = 0;

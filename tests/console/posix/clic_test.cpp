@@ -25,6 +25,8 @@ Rezultat decodare(const std::string &primit) {
     r.tastat.append(out, n);
     if (gata && c.pozitie) {
       r.clicuri.push_back("P," + std::to_string(c.coloana) + "," + std::to_string(c.rand));
+    } else if (gata && c.culoare) {
+      r.clicuri.push_back(std::string("C,") + clic_culoare());
     } else if (gata) {
       r.clicuri.push_back(std::to_string(c.buton) + "," + std::to_string(c.coloana) + "," +
                           std::to_string(c.rand) + (c.apasat ? ",M" : ",m"));
@@ -94,6 +96,63 @@ INSTANTIATE_TEST_SUITE_P(
         Caz{"APlaceCutAtTheEndIsTyped", "7\x1b[12;3", "7\x1b[12;3", {}},
         Caz{"AnEscapeInsideAPlaceBeginsAgain", "\x1b[12\x1b[<0;1;1M", "\x1b[12", {"0,1,1,M"}}),
     [](const ::testing::TestParamInfo<Caz> &i) { return std::string(i.param.nume); });
+
+// The terminal's answers about its colours, while it is asked: taken out
+// whole however the reads cut them, ended by BEL or ESC \\; anything else
+// begun with ESC ] is typed as before, and so is every ESC ] while nothing
+// is asked.
+struct CazCuloare {
+  const char *nume;
+  bool intrebat;
+  std::string primit;
+  std::string tastat;
+  std::vector<std::string> culori;
+};
+
+void PrintTo(const CazCuloare &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class Culori : public ::testing::TestWithParam<CazCuloare> {};
+
+TEST_P(Culori, AnswersAreTakenOutOnlyWhileAsked) {
+  const CazCuloare &k = GetParam();
+  clic_culori_asteptate(k.intrebat);
+  const Rezultat r = decodare(k.primit);
+  clic_culori_asteptate(false);
+  EXPECT_EQ(r.tastat, k.tastat);
+  EXPECT_EQ(r.clicuri, k.culori);
+  EXPECT_FALSE(clic_inceput()) << "nothing left held back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Culori,
+    ::testing::Values(
+        CazCuloare{"ThreeAnswers",
+                   true,
+                   "\x1b]4;7;rgb:e5e5/e5e5/e5e5\x07\x1b]11;rgb:ffff/ffff/ffff\x1b\\"
+                   "\x1b]12;#000000\x07x",
+                   "x",
+                   {"C,4;7;rgb:e5e5/e5e5/e5e5", "C,11;rgb:ffff/ffff/ffff", "C,12;#000000"}},
+        CazCuloare{"TypedAroundAnAnswer",
+                   true,
+                   "1\x1b]11;rgb:0/0/0\x07"
+                   "2",
+                   "12",
+                   {"C,11;rgb:0/0/0"}},
+        CazCuloare{"AnotherSequenceIsTyped", true, "\x1b]0;t\x07\n", "\x1b]0;t\x07\n", {}},
+        CazCuloare{"AnotherColourIsTyped", true, "\x1b]4;1;x\x07", "\x1b]4;1;x\x07", {}},
+        CazCuloare{"ALineEndInsideDropsTheAnswer", true, "\x1b]11;rgb\n7", "\n7", {}},
+        CazCuloare{"TooLongDroppedWhole",
+                   true,
+                   "\x1b]11;" + std::string(100, 'f') +
+                       "\x07"
+                       "7",
+                   "7",
+                   {}},
+        CazCuloare{"CutAtTheEndDropped", true, "7\x1b]11;rgb:ff", "7", {}},
+        CazCuloare{"NotAskedTyped", false, "\x1b]11;rgb:0/0/0\x07", "\x1b]11;rgb:0/0/0\x07", {}}),
+    [](const ::testing::TestParamInfo<CazCuloare> &i) { return std::string(i.param.nume); });
 
 TEST(ClicStanga, OnlyAPressOfTheLeftButtonAlone) {
   EXPECT_TRUE(clic_stanga(Clic{0, 1, 1, true}));

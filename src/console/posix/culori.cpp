@@ -1,0 +1,117 @@
+// The terminal's own colours, asked for, set for the window, and given
+// back as found.
+#include "culori.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ceas.h"
+#include "clic.h"
+#include "iesire.h"
+#include "semnale.h"
+#include "stari.h"
+
+namespace {
+
+// How long the answers are awaited.
+constexpr long long ASTEPTARE_MS = 1000;
+
+// What the terminal said: its colour 7 (the window's grey), its default
+// background and its cursor's colour, as it writes them; and which of the
+// last two the window has set.
+struct Culori {
+  char gri[CLIC_CULOARE_MAX + 1];
+  char fond[CLIC_CULOARE_MAX + 1];
+  char cursor[CLIC_CULOARE_MAX + 1];
+  long long intrebat_la; // -1: nothing awaited
+  bool fond_pus;
+  bool cursor_pus;
+};
+Culori c{{}, {}, {}, -1, false, false};
+
+/*
+ * Sets what is known and not set yet: the default background to the
+ * window's grey, once both are known; the cursor black, once its own
+ * colour is known. What gives each back, as found, goes first to the
+ * terminal's way out.
+ */
+void punere() {
+  char inapoi[CLIC_CULOARE_MAX + 8];
+  char pune[CLIC_CULOARE_MAX + 8];
+  if (!c.fond_pus && c.gri[0] != '\0' && c.fond[0] != '\0') {
+    std::snprintf(inapoi, sizeof inapoi, "\x1b]11;%s\x07", c.fond);
+    predare_culori(inapoi, std::strlen(inapoi));
+    std::snprintf(pune, sizeof pune, "\x1b]11;%s\x07", c.gri);
+    secventa_ascunsa(pune, std::strlen(pune));
+    c.fond_pus = true;
+  }
+  if (!c.cursor_pus && c.cursor[0] != '\0') {
+    std::snprintf(inapoi, sizeof inapoi, "\x1b]12;%s\x07", c.cursor);
+    predare_culori(inapoi, std::strlen(inapoi));
+    static const char negru[] = "\x1b]12;rgb:0000/0000/0000\x07";
+    secventa_ascunsa(negru, sizeof negru - 1);
+    c.cursor_pus = true;
+  }
+}
+
+/* Whether text is a colour as terminals write it: rgb: and hex digits, or # and hex digits. */
+bool culoare_buna(const char *t) {
+  const char *p = std::strncmp(t, "rgb:", 4) == 0 ? t + 4 : t[0] == '#' ? t + 1 : nullptr;
+  if (p == nullptr || *p == '\0') {
+    return false;
+  }
+  for (; *p != '\0'; p++) {
+    if (std::strchr("0123456789abcdefABCDEF/", *p) == nullptr) {
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+void culori_intrebare() {
+  const char *term = std::getenv("TERM");
+  // The Linux console reads ESC ] its own way, and would show the rest.
+  if (!culori || (term != nullptr && std::strncmp(term, "linux", 5) == 0)) {
+    return;
+  }
+  c.gri[0] = c.fond[0] = c.cursor[0] = '\0';
+  c.fond_pus = c.cursor_pus = false;
+  c.intrebat_la = acum_ms();
+  clic_culori_asteptate(true);
+  static const char intrebari[] = "\x1b]4;7;?\x07\x1b]11;?\x07\x1b]12;?\x07";
+  secventa_ascunsa(intrebari, sizeof intrebari - 1);
+}
+
+void culori_raspuns(const char *text) {
+  char *unde = nullptr;
+  const char *valoare = nullptr;
+  if (std::strncmp(text, "4;7;", 4) == 0) {
+    unde = c.gri;
+    valoare = text + 4;
+  } else if (std::strncmp(text, "11;", 3) == 0) {
+    unde = c.fond;
+    valoare = text + 3;
+  } else if (std::strncmp(text, "12;", 3) == 0) {
+    unde = c.cursor;
+    valoare = text + 3;
+  }
+  if (unde == nullptr || c.intrebat_la < 0 || !culoare_buna(valoare)) {
+    return;
+  }
+  std::snprintf(unde, CLIC_CULOARE_MAX + 1, "%s", valoare);
+  if (c.gri[0] != '\0' && c.fond[0] != '\0' && c.cursor[0] != '\0') {
+    c.intrebat_la = -1;
+    clic_culori_asteptate(false);
+  }
+  punere();
+}
+
+void culori_termen(long long acum) {
+  if (c.intrebat_la >= 0 && acum - c.intrebat_la >= ASTEPTARE_MS) {
+    c.intrebat_la = -1;
+    clic_culori_asteptate(false);
+  }
+}
