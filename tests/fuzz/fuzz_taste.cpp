@@ -395,6 +395,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   de_la_esc.clear();
   char gol[CLIC_TINUT_MAX];
   clic_eliberare(gol); // nothing held from the run before
+  // Half the runs with the terminal's colours asked for: its answers are
+  // taken out too.
+  clic_culori_asteptate(sus % 2 == 1);
   prompt(lungime_prompt);
   linie_noua(t);
   for (std::size_t i = 2; i < size; i++) {
