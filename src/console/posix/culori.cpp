@@ -9,13 +9,16 @@
 #include "ceas.h"
 #include "clic.h"
 #include "iesire.h"
+#include "moduri.h"
 #include "semnale.h"
 #include "stari.h"
 
 namespace {
 
-// How long the answers are awaited.
-constexpr long long ASTEPTARE_MS = 1000;
+// How long the answers are awaited: a link as slow as a distant computer's
+// still brings them in time, and what is typed meanwhile is taken out only
+// where it begins as an answer does.
+constexpr long long ASTEPTARE_MS = 10000;
 
 // What the terminal said: its colour 7 (the window's grey), its default
 // background and its cursor's colour, as it writes them; and which of the
@@ -73,8 +76,10 @@ bool culoare_buna(const char *t) {
 
 void culori_intrebare() {
   const char *term = std::getenv("TERM");
-  // The Linux console reads ESC ] its own way, and would show the rest.
-  if (!culori || (term != nullptr && std::strncmp(term, "linux", 5) == 0)) {
+  // The Linux console reads ESC ] its own way, and would show the rest;
+  // a terminal the game does not read from would give its answers to
+  // whatever reads it next.
+  if (!culori || !moduri_pastrate() || (term != nullptr && std::strncmp(term, "linux", 5) == 0)) {
     return;
   }
   c.gri[0] = c.fond[0] = c.cursor[0] = '\0';
