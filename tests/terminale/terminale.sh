@@ -28,23 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and writes it out. One
-# that gives up, or names a display that does not answer (another server
-# starting at the same moment took the number), is started again.
-for _ in 1 2 3; do
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] && DISPLAY=":$(cat "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  : >"$work/display"
-done
-[ -s "$work/display" ] || { echo "Xvfb never started"; cat "$work/xvfb.err"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+. "$(dirname "$0")/afisaj.sh"
 
 # Waits (at most 10 s) until the command given holds.
 pana_cand() {

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The window's colours in a terminal that is not xterm, read from pictures
+# of its window: kitty, which does not erase in the current colours (no
+# bce), and sakura (VTE, as in GNOME Terminal). Before the game, the
+# terminal's own background shows at the right edge of its window (beyond
+# the cells, or in the last column); while the game runs, after its first
+# board has scrolled, that whole edge is one colour, the window's, not the
+# terminal's own; after the game (Ctrl-C), it is the terminal's own again,
+# exactly as found. Skipped (77) without the terminal, or where it cannot
+# start (no OpenGL for kitty).
+# Usage: culori.sh kitty|sakura XSIO
+set -u
+terminal=$1
+xsio=$2
+for tool in Xvfb xdotool import convert "$terminal"; do
+  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
+done
+work=$(mktemp -d)
+xvfb=
+term=
+cleanup() {
+  [ -n "$term" ] && kill "$term" 2>/dev/null && wait "$term" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+. "$(dirname "$0")/afisaj.sh"
+export LIBGL_ALWAYS_SOFTWARE=1
+
+# The game starts when the test opens the gate, so the terminal's own
+# colours are seen first; the window stays once the game has ended.
+mkfifo "$work/poarta"
+titlu="xsio-$terminal-$RANDOM"
+comanda=(sh -c 'read x <"$0"; exec "$1"' "$work/poarta" "$xsio")
+# Starts the terminal; sets $term and, once its window shows, $fereastra.
+pornire() {
+  case $terminal in
+  kitty)
+    kitty --hold --title "$titlu" -o initial_window_width=80c -o initial_window_height=24c \
+      -o remember_window_size=no "${comanda[@]}" >"$work/terminal.err" 2>&1 &
+    ;;
+  *)
+    # sakura takes its command as one line, split as a shell would.
+    sakura --hold -t "$titlu" -c 80 -r 24 -e "sh -c 'read x <\"$work/poarta\"; exec \"$xsio\"'" \
+      >"$work/terminal.err" 2>&1 &
+    ;;
+  esac
+  term=$!
+  fereastra=
+  for _ in $(seq 200); do
+    fereastra=$(xdotool search --name "^$titlu\$" 2>/dev/null | head -n 1)
+    [ -n "$fereastra" ] && break
+    kill -0 "$term" 2>/dev/null || break
+    sleep 0.1
+  done
+}
+# A GTK terminal now and then cannot open a display just made: it is
+# started again.
+for _ in 1 2 3; do
+  pornire
+  [ -n "$fereastra" ] || ! grep -q "Cannot open display" "$work/terminal.err" && break
+  wait "$term" 2>/dev/null
+  term=
+done
+if [ -z "$fereastra" ]; then
+  echo "skipped: $terminal did not start here"
+  sed 's/^/  | /' "$work/terminal.err" | head -n 5
+  exit 77
+fi
+
+# The colours of the window's right edge, top to bottom, the most common
+# first: "count colour" lines.
+margine() {
+  import -window "$fereastra" "$work/fereastra.png" 2>/dev/null || return 1
+  local w
+  w=$(identify -format '%w' "$work/fereastra.png")
+  convert "$work/fereastra.png" -crop "1x+$((w - 2))+0" +repage -format %c histogram:info:- |
+    sed -n 's/^ *\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2/p' | sort -rn
+}
+# Whether the edge is all of one colour, and it is (or is not, with !) $2.
+margine_este() {
+  local m
+  m=$(margine) || return 1
+  [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] || return 1
+  if [ "$1" = "!" ]; then
+    [ "${m#* }" != "$2" ]
+  else
+    [ "${m#* }" = "$1" ]
+  fi
+}
+# Waits (at most $1 s) until the command given holds.
+pana_cand() {
+  local limita=$1
+  shift
+  for _ in $(seq $((limita * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+status=0
+propriu=
+for _ in $(seq 75); do
+  m=$(margine) && [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] && propriu=${m#* } && break
+  sleep 0.2
+done
+[ -n "$propriu" ] || { echo "the terminal never showed its own colours: $(margine | tr '\n' ' ')"; exit 1; }
+echo "$terminal's own background: $propriu"
+
+xdotool windowfocus --sync "$fereastra" 2>/dev/null
+echo >"$work/poarta"
+# Player 1 takes X and plays 5, player 2 plays 1, player 1 plays 3: the
+# boards scroll the first one away.
+pana_cand 15 margine_este ! "$propriu" ||
+  { echo "FAIL: while the game runs the edge is $(margine | tr '\n' ' '), the terminal's own"; status=1; }
+for k in x 5 1 3; do
+  xdotool type --delay 30 "$k"
+  xdotool key Return
+done
+# The window is still: two pictures in a row the same.
+liniste() {
+  import -window "$fereastra" "$work/a.png" 2>/dev/null && sleep 0.3 &&
+    import -window "$fereastra" "$work/b.png" 2>/dev/null &&
+    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" = 0 ]
+}
+pana_cand 15 liniste || echo "the window never stood still"
+if ! margine_este ! "$propriu"; then
+  echo "FAIL: after the board scrolled, the edge is $(margine | tr '\n' ' ') (the terminal's own is $propriu)"
+  status=1
+fi
+xdotool key ctrl+c
+pana_cand 10 margine_este "$propriu" ||
+  { echo "FAIL: after the game the edge is $(margine | tr '\n' ' '), not the $propriu found"; status=1; }
+[ $status -eq 0 ] && echo "ok [$terminal]: the window's colour to its edges, the terminal's own as found after"
+exit $status
