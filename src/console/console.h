@@ -15,14 +15,16 @@ inline bool alb(int ch) {
 
 // ---- Platform part ----------------------------------------------------------
 
-// The console output, obtained once before main runs.
-using Consola = void *;
-extern Consola color;
+// A handle of the console's output (not a colour): what the attributes
+// are set on. The game's code names it `color`; it is obtained once before
+// main runs.
+using ManerConsola = void *;
+extern ManerConsola color;
 
 // From now on every character written to standard output is shown in the
 // attribute a: low nibble foreground, high nibble background, with the bits
 // blue 1, green 2, red 4 and intensity 8.
-void ATRIBUT(Consola h, unsigned char a);
+void ATRIBUT(ManerConsola h, unsigned char a);
 
 // The attributes the game's texts are shown in.
 constexpr unsigned char ROSU = 0x04;           // red on black: the symbol prompt

@@ -18,12 +18,12 @@ unsigned long long samanta_noua() {
   return (static_cast<unsigned long long>(dispozitiv()) << 32) ^ dispozitiv() ^ ceas;
 }
 
-unsigned long long stare = samanta_noua();
+unsigned long long secventa = samanta_noua();
 
 } // namespace
 
 void SAMANTA(unsigned long long s) {
-  stare = s;
+  secventa = s;
 }
 
 /*
@@ -31,8 +31,8 @@ void SAMANTA(unsigned long long s) {
  * 0..n-1 by multiplying, which keeps the numbers evenly spread.
  */
 int ALEATOR(int n) {
-  stare += 0x9E3779B97F4A7C15ULL;
-  unsigned long long z = stare;
+  secventa += 0x9E3779B97F4A7C15ULL;
+  unsigned long long z = secventa;
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   z ^= z >> 31;

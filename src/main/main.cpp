@@ -16,9 +16,9 @@
  */
 int main(int argc, char **argv) {
   Optiuni o;
-  const int stare = OPTIUNI(argc, argv, o);
-  if (stare >= 0) {
-    return stare;
+  const int cod_iesire = OPTIUNI(argc, argv, o);
+  if (cod_iesire >= 0) {
+    return cod_iesire;
   }
   calculator = o.calculator;
   nivel = o.nivel;

@@ -227,18 +227,18 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
   bool in_optiuni = true;
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
-    int stare = 0;
+    int cod = 0;
     if (in_optiuni && std::strcmp(arg, "--") == 0) {
       in_optiuni = false;
     } else if (in_optiuni && std::strncmp(arg, "--", 2) == 0) {
-      stare = lunga(argc, argv, i, o);
+      cod = lunga(argc, argv, i, o);
     } else if (in_optiuni && arg[0] == '-' && arg[1] != '\0') {
-      stare = scurte(arg, o);
+      cod = scurte(arg, o);
     } else {
-      stare = eroare("argument neasteptat", arg);
+      cod = eroare("argument neasteptat", arg);
     }
-    if (stare != 0) {
-      return stare;
+    if (cod != 0) {
+      return cod;
     }
   }
   // The level and the seed are the computer's: nothing without it.

@@ -15,11 +15,11 @@ std::size_t plin = 0;
 // lines of the player's, each still with its mark.
 std::size_t analizat = 0;
 bool inchis = false;
-int forma = 1;
+int forma_primita = 1;
 unsigned long long numar_primite = 0;
 long long confirmare = -1;
-char jeton[JETON_LUNG + 1];
-bool are_jeton = false;
+char jeton_primit[JETON_LUNG + 1];
+bool are_jeton_primit = false;
 long long loc_s = -1; // the seat's time the host gave, not yet taken
 bool ocupat = false;  // the host turned this guest away: its game has its player 2
 
@@ -63,9 +63,9 @@ void linie_proprie(const char *s, std::size_t n) {
         return;
       }
     }
-    std::memcpy(jeton, s + 2, JETON_LUNG);
-    jeton[JETON_LUNG] = '\0';
-    are_jeton = true;
+    std::memcpy(jeton_primit, s + 2, JETON_LUNG);
+    jeton_primit[JETON_LUNG] = '\0';
+    are_jeton_primit = true;
   }
 }
 
@@ -159,14 +159,14 @@ bool salut_revenire(const char *s, std::size_t n, char *j, unsigned long long &v
 void primire_noua(int f) {
   plin = analizat = 0;
   inchis = false;
-  forma = f;
+  forma_primita = f;
   numar_primite = 0;
   confirmare = -1;
-  are_jeton = false;
+  are_jeton_primit = false;
 }
 
 void primire_reluata() {
-  if (forma == 2) {
+  if (forma_primita == 2) {
     plin = analizat;
   }
 }
@@ -180,7 +180,7 @@ bool primire_incheiata() {
 }
 
 bool primire_epuizata() {
-  return inchis && (forma == 2 ? analizat : plin) == 0;
+  return inchis && (forma_primita == 2 ? analizat : plin) == 0;
 }
 
 void primire_sfarsit() {
@@ -210,11 +210,11 @@ long long loc_luat_s() {
 }
 
 bool jeton_luat(char *j) {
-  if (!are_jeton) {
+  if (!are_jeton_primit) {
     return false;
   }
-  std::memcpy(j, jeton, JETON_LUNG + 1);
-  are_jeton = false;
+  std::memcpy(j, jeton_primit, JETON_LUNG + 1);
+  are_jeton_primit = false;
   return true;
 }
 
@@ -230,7 +230,7 @@ Citit primire_de_la(Legatura l) {
     }
     plin += static_cast<std::size_t>(n);
     c = CITIT_DATE;
-    if (forma == 2) {
+    if (forma_primita == 2) {
       analiza();
     }
   }
@@ -260,17 +260,17 @@ const char *motiv_sfarsit(Preluare p) {
 
 long linie_primita(char *out) {
   // The framed form: only whole lines of the player's count; the mark goes.
-  const std::size_t gata = forma == 2 ? analizat : plin;
-  const std::size_t semn = forma == 2 ? 1 : 0;
+  const std::size_t gata = forma_primita == 2 ? analizat : plin;
+  const std::size_t semn = forma_primita == 2 ? 1 : 0;
   const void *sfarsit = std::memchr(primit, '\n', gata);
   std::size_t lung = 0;
   std::size_t luat = 0;
   if (sfarsit != nullptr) {
     lung = static_cast<std::size_t>(static_cast<const char *>(sfarsit) - primit);
     luat = lung + 1;
-  } else if (plin - (forma == 2 ? analizat : 0) > LINIE_RETEA_MAX + semn) {
+  } else if (plin - (forma_primita == 2 ? analizat : 0) > LINIE_RETEA_MAX + semn) {
     return -3;
-  } else if (inchis && plin > 0 && forma == 1) {
+  } else if (inchis && plin > 0 && forma_primita == 1) {
     lung = luat = plin; // a last line cut short by the close
   } else {
     return inchis ? -2 : -1;
@@ -281,6 +281,6 @@ long linie_primita(char *out) {
   std::memcpy(out, primit + semn, lung - semn);
   std::memmove(primit, primit + luat, plin - luat);
   plin -= luat;
-  analizat -= forma == 2 ? luat : 0;
+  analizat -= forma_primita == 2 ? luat : 0;
   return static_cast<long>(lung - semn);
 }

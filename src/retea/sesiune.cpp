@@ -103,7 +103,7 @@ void cadere(Citit cum) {
  * first `lor` of this side's lines. The host sends its own count first,
  * and a new token: one read off the network before is worth nothing now.
  */
-void reluare(Legatura l, unsigned long long lor) {
+void luare_inapoi(Legatura l, unsigned long long lor) {
   if (!trimise_confirmare(lor)) {
     retea_inchidere_a(l);
     vestire("xsio: conexiune respinsa: spune ca are linii netrimise");
@@ -262,7 +262,7 @@ void sesiune_gazda() {
       vestire(veste);
     }
     if (l >= 0) {
-      reluare(l, lor);
+      luare_inapoi(l, lor);
     } else if (veste[0] == '\0') {
       return;
     }

@@ -6,9 +6,9 @@
 #include "console/console.h"
 #include "fake_console.h"
 
-Consola color = nullptr;
+ManerConsola color = nullptr;
 
-void ATRIBUT(Consola /*h*/, unsigned char a) {
+void ATRIBUT(ManerConsola /*h*/, unsigned char a) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "{%02X}", a);
   std::cout << buf;

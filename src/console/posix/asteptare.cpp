@@ -35,7 +35,7 @@ namespace {
  * included, and what is typed of the line being read. Never once the
  * terminal is the user's again, for good.
  */
-void revenire() {
+void repictare_datorata() {
   if (predat) {
     return;
   }
@@ -131,7 +131,7 @@ bool asteptare(Scop scop, int ms, int jucator = 0) {
   const long long pana_la = acum_ms() + ms;
   const sigset_t in_asteptare = masca_asteptare();
   for (;;) {
-    revenire();
+    repictare_datorata();
     if (scop == DATE_DIN_RETEA) {
       anunt_retea(jucator);
     } else if (scop == LOC_DE_TRIMIS) {
@@ -238,6 +238,6 @@ void preluare_semnale() {
       (sigismember(&in_asteptare, SIGTSTP) == 1 || sigismember(&in_asteptare, SIGCONT) == 1)) {
     asteptare_pauza(0);
   } else {
-    revenire();
+    repictare_datorata();
   }
 }

@@ -13,9 +13,9 @@ namespace {
 // click report (after ESC [ <); inside the cursor's place (after ESC [ and
 // a digit).
 // inside an answer about a colour (after ESC ]), and after an ESC in it.
-enum Stare { NIMIC, ESC, PARANTEZA, RAPORT, POZITIE, CULOARE, CULOARE_ESC };
+enum Decodare { NIMIC, ESC, PARANTEZA, RAPORT, POZITIE, CULOARE, CULOARE_ESC };
 
-Stare stare = NIMIC;
+Decodare decodare = NIMIC;
 // The bytes of a place begun, held back: typed text if it is none.
 char tinut[CLIC_TINUT_MAX];
 std::size_t tinute = 0;
@@ -51,8 +51,8 @@ bool inceput_de_culoare(unsigned char b) {
  * begun, and is typed.
  */
 std::size_t in_culoare(unsigned char b, char *out, Clic &c, bool &gata) {
-  if (stare == CULOARE_ESC || b == 0x07) {
-    stare = NIMIC;
+  if (decodare == CULOARE_ESC || b == 0x07) {
+    decodare = NIMIC;
     if ((b == '\\' || b == 0x07) && !stricat) {
       culoare[culoare_n] = '\0';
       c = Clic{0, 0, 0, false, false, true};
@@ -62,13 +62,13 @@ std::size_t in_culoare(unsigned char b, char *out, Clic &c, bool &gata) {
     return b == '\\' || b == 0x07 ? 0 : clic_octet(b, out, c, gata);
   }
   if (b == 0x1b) {
-    stare = CULOARE_ESC;
+    decodare = CULOARE_ESC;
     return 0;
   }
   if (!inceput_de_culoare(b)) {
     // Not an answer the terminal was asked for: typed text after all,
     // what was held back included.
-    stare = NIMIC;
+    decodare = NIMIC;
     out[0] = '\x1b';
     out[1] = ']';
     for (std::size_t i = 0; i < culoare_n; i++) {
@@ -77,7 +77,7 @@ std::size_t in_culoare(unsigned char b, char *out, Clic &c, bool &gata) {
     return 2 + culoare_n + clic_octet(b, out + 2 + culoare_n, c, gata);
   }
   if (b < 0x20 || b == 0x7f) {
-    stare = NIMIC;
+    decodare = NIMIC;
     return clic_octet(b, out, c, gata);
   }
   if (culoare_n < CLIC_CULOARE_MAX) {
@@ -89,7 +89,7 @@ std::size_t in_culoare(unsigned char b, char *out, Clic &c, bool &gata) {
 }
 
 void inceput_raport() {
-  stare = RAPORT;
+  decodare = RAPORT;
   numere[0] = numere[1] = numere[2] = 0;
   numar = 0;
   cifre = 0;
@@ -116,7 +116,7 @@ bool in_raport(unsigned char b, Clic &c, bool &gata) {
       c = Clic{numere[0], numere[1], numere[2], b == 'M'};
       gata = true;
     }
-    stare = NIMIC;
+    decodare = NIMIC;
   } else {
     return false;
   }
@@ -142,7 +142,7 @@ std::size_t in_pozitie(unsigned char b, char *out, Clic &c, bool &gata) {
     tinut[tinute++] = static_cast<char>(b);
     return 0;
   }
-  stare = NIMIC;
+  decodare = NIMIC;
   if (b == 'R' && numar == 1 && cifre > 0) {
     c = Clic{0, numere[1], numere[0], false, true};
     gata = true;
@@ -162,26 +162,26 @@ std::size_t in_pozitie(unsigned char b, char *out, Clic &c, bool &gata) {
 
 std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
   gata = false;
-  switch (stare) {
+  switch (decodare) {
   case NIMIC:
     if (b == 0x1b) {
-      stare = ESC;
+      decodare = ESC;
       return 0;
     }
     out[0] = static_cast<char>(b);
     return 1;
   case ESC:
     if (b == '[') {
-      stare = PARANTEZA;
+      decodare = PARANTEZA;
       return 0;
     }
     if (b == ']' && culori_asteptate) {
-      stare = CULOARE;
+      decodare = CULOARE;
       culoare_n = 0;
       stricat = false;
       return 0;
     }
-    stare = NIMIC;
+    decodare = NIMIC;
     out[0] = '\x1b';
     return 1 + clic_octet(b, out + 1, c, gata);
   case PARANTEZA:
@@ -191,13 +191,13 @@ std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
     }
     if (b >= '0' && b <= '9') {
       inceput_raport();
-      stare = POZITIE;
+      decodare = POZITIE;
       tinut[0] = '\x1b';
       tinut[1] = '[';
       tinute = 2;
       return in_pozitie(b, out, c, gata);
     }
-    stare = NIMIC;
+    decodare = NIMIC;
     out[0] = '\x1b';
     out[1] = '[';
     return 2 + clic_octet(b, out + 2, c, gata);
@@ -205,7 +205,7 @@ std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
     if (in_raport(b, c, gata)) {
       return 0;
     }
-    stare = NIMIC; // not a report after all: dropped, and this byte is typed
+    decodare = NIMIC; // not a report after all: dropped, and this byte is typed
     return clic_octet(b, out, c, gata);
   case POZITIE:
     return in_pozitie(b, out, c, gata);
@@ -225,23 +225,23 @@ const char *clic_culoare() {
 }
 
 bool clic_inceput() {
-  return stare != NIMIC;
+  return decodare != NIMIC;
 }
 
 std::size_t clic_eliberare(char *out) {
   std::size_t n = 0;
-  if (stare == ESC || stare == PARANTEZA) {
+  if (decodare == ESC || decodare == PARANTEZA) {
     out[n++] = '\x1b';
   }
-  if (stare == PARANTEZA) {
+  if (decodare == PARANTEZA) {
     out[n++] = '[';
   }
-  if (stare == POZITIE) {
+  if (decodare == POZITIE) {
     for (; n < tinute; n++) {
       out[n] = tinut[n];
     }
   }
-  stare = NIMIC;
+  decodare = NIMIC;
   return n;
 }
 

@@ -39,7 +39,7 @@ bool terminal = false;
  * terminal. A standard descriptor the program was started without is
  * held first, so nothing the game opens takes its place.
  */
-Consola deschidere_consola() {
+ManerConsola deschidere_consola() {
   standard_pastrate();
   std::ios::sync_with_stdio(false);
   const char *term = std::getenv("TERM");
@@ -68,10 +68,10 @@ void scriere_simpla(const char *s, std::size_t n) {
 
 } // namespace
 
-Consola color = deschidere_consola();
+ManerConsola color = deschidere_consola();
 
 /* ATRIBUT: the colours change just before the next text that needs them. */
-void ATRIBUT(Consola h, unsigned char a) {
+void ATRIBUT(ManerConsola h, unsigned char a) {
   if (h != nullptr) {
     atribut_dorit(a);
   }

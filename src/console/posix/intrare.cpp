@@ -30,7 +30,7 @@ const int timp_raport_ms = 200;
  * The input has ended: when it could not be read, that is said once (the
  * game then ends as at the end of input).
  */
-bool sfarsit_intrare() {
+bool intrare_incheiata() {
   static bool spus = false;
   if (tastatura_eroare() && !spus) {
     spus = true;
@@ -43,7 +43,7 @@ bool sfarsit_intrare() {
 bool citire_bruta() {
   for (;;) {
     if (!tastatura_urmarita()) {
-      return tastatura_are() || sfarsit_intrare();
+      return tastatura_are() || intrare_incheiata();
     }
     if (tastatura_tinut() && !asteptare_tasta_cel_mult(timp_raport_ms)) {
       tastatura_eliberare();
@@ -61,7 +61,7 @@ bool citire_bruta() {
       return true;
     }
     if (!citit) {
-      return sfarsit_intrare();
+      return intrare_incheiata();
     }
   }
 }

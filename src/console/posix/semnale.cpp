@@ -194,7 +194,7 @@ namespace {
 void la_semnal_de_loc(int /*sig*/) {}
 
 // Where the job is at the terminal.
-enum Loc { IN_FATA, IN_FUNDAL, ORFAN };
+enum LocJob { IN_FATA, IN_FUNDAL, ORFAN };
 
 /*
  * Asked of the terminal itself: a change of its modes (to what they are)
@@ -203,7 +203,7 @@ enum Loc { IN_FATA, IN_FUNDAL, ORFAN };
  * to the front, with EIO. The foreground's process group alone cannot
  * tell: in a PID namespace it may be outside, and seen as 0.
  */
-Loc loc_la_terminal() {
+LocJob loc_la_terminal() {
   struct termios t {};
   if (ignorat(SIGTTOU) || tcgetattr(STDOUT_FILENO, &t) != 0) {
     return IN_FATA; // it may change the terminal from anywhere, or it is not one
@@ -259,10 +259,10 @@ bool asteptare_prim_plan() {
   const struct timespec deloc {};
   const struct timespec secunda { 1, 0 };
   auto unde = [] {
-    const Loc l = loc_la_terminal();
+    const LocJob l = loc_la_terminal();
     return l == IN_FUNDAL && getsid(getppid()) != getsid(0) ? ORFAN : l;
   };
-  Loc loc = IN_FUNDAL;
+  LocJob loc = IN_FUNDAL;
   while ((loc = unde()) == IN_FUNDAL) {
     while (sigtimedwait(&continuare, nullptr, &deloc) == SIGCONT) {
     }

@@ -142,7 +142,7 @@ Iesire iesire;
  * handle is taken; when it is a console, its attribute is remembered.
  * NO_COLOR set and not empty asks for no colours.
  */
-Consola deschidere_consola() {
+ManerConsola deschidere_consola() {
   InitializeCriticalSection(&proprietar);
   std::ios::sync_with_stdio(false);
   const char *fara_culori = std::getenv("NO_COLOR");
@@ -159,13 +159,13 @@ Consola deschidere_consola() {
 
 } // namespace
 
-Consola color = deschidere_consola();
+ManerConsola color = deschidere_consola();
 
 /*
  * ATRIBUT: text written before the change reaches the console first, so
  * every piece shows in the attribute it was written in.
  */
-void ATRIBUT(Consola h, unsigned char a) {
+void ATRIBUT(ManerConsola h, unsigned char a) {
   if (!culori) {
     return;
   }
