@@ -25,11 +25,11 @@ Asteptat asteptare_noua(Legatura l, const char *de_la, const char *salut_trimis)
 
 Salut salut(Asteptat &a, bool de_oaspete) {
   for (;;) {
-    const int stare = salut_primit(a.primit, a.n);
-    if (stare > 0) {
+    const int cum = salut_primit(a.primit, a.n);
+    if (cum > 0) {
       return !de_oaspete || retea_deschisa(a.l) ? BUN : INCHIS;
     }
-    if (stare == 0) {
+    if (cum == 0) {
       return GRESIT;
     }
     const long k = retea_citire_de_la(a.l, a.primit + a.n, 1);

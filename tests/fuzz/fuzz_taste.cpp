@@ -238,7 +238,7 @@ std::vector<std::pair<std::string, int>> asteptat() {
     }
     char buf[8];
     std::size_t m = 0;
-    const int w = forma(reinterpret_cast<const char *>(p + i), len, cod, buf, m);
+    const int w = forma_aratata(reinterpret_cast<const char *>(p + i), len, cod, buf, m);
     if (static_cast<unsigned char>(buf[0]) >= 0x80) {
       r.emplace_back(std::string(buf, m), w);
     } else {

@@ -117,7 +117,7 @@ std::size_t caracter(const unsigned char *p, std::size_t n, long &cod) {
  * How the character at p (len bytes, code point cod) shows: its bytes go
  * to out (at most 4), and the cells it takes are returned.
  */
-int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n) {
+int forma_aratata(const char *p, std::size_t len, long cod, char *out, std::size_t &n) {
   if (cod == '\t') {
     out[0] = ' ';
     n = 1;
@@ -152,7 +152,7 @@ std::size_t forma_urmatoare(const char *s, std::size_t n, char *out, std::size_t
   if (len == 0) {
     len = 1;
   }
-  celule = forma(s, len, cod, out, m);
+  celule = forma_aratata(s, len, cod, out, m);
   return len;
 }
 

@@ -11,7 +11,7 @@ std::size_t caracter(const unsigned char *p, std::size_t n, long &cod);
 
 // How the character at p (len bytes, code point cod) shows: its bytes go
 // to out (at most 4), and the cells it takes are returned.
-int forma(const char *p, std::size_t len, long cod, char *out, std::size_t &n);
+int forma_aratata(const char *p, std::size_t len, long cod, char *out, std::size_t &n);
 
 // The cells a character takes on the screen, from the C library's tables
 // for the user's character type: 2 (wide), 1, 0 (it joins the one
@@ -25,6 +25,6 @@ int latime(long cod);
 std::size_t forma_urmatoare(const char *s, std::size_t n, char *out, std::size_t &m, int &celule);
 
 // The n bytes at s as typed text shows them, each character in its shown
-// form (forma), written through `scrie` in pieces. A character cut off at
+// form (forma_aratata), written through `scrie` in pieces. A character cut off at
 // the end shows as its bytes of no character.
 void text_sigur(const char *s, std::size_t n, void (*scrie)(const char *s, std::size_t n));
