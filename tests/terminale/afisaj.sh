@@ -1,6 +1,8 @@
 # A virtual X display of the test's own, sourced by its script once $work
 # (its folder) and $xvfb (empty) are set: sets $xvfb, the server, and
-# exports DISPLAY. The script ends the server.
+# exports DISPLAY. The script ends the server, in its EXIT trap, which runs
+# also when the script is ended from outside (a test's timeout).
+trap 'exit 143' TERM INT
 # A display of its own: Xvfb picks a free number and writes it out. One
 # that gives up, or names a display that does not answer (another server
 # starting at the same moment took the number), is started again.

@@ -109,7 +109,10 @@ done
 echo "$terminal's own background: $propriu"
 
 xdotool windowfocus --sync "$fereastra" 2>/dev/null
-echo >"$work/poarta"
+# Opened for reading too, so the write never waits for a game that never
+# started to open it.
+exec 5<>"$work/poarta"
+echo >&5
 # Player 1 takes X and plays 5, player 2 plays 1, player 1 plays 3: the
 # boards scroll the first one away.
 pana_cand 15 margine_este ! "$propriu" ||
