@@ -43,22 +43,27 @@ inline void plecare(int s) {
   close(s);
 }
 
+/*
+ * One step of taking in what comes on s: waits at most ms for it, and adds
+ * it to primit. False once s has closed or failed.
+ */
+inline bool pas_primire(int s, std::string &primit, int ms = 50) {
+  pollfd p{s, POLLIN, 0};
+  const int gata = poll(&p, 1, ms);
+  if (gata <= 0) {
+    return gata == 0 || errno == EINTR; // nothing yet
+  }
+  char buf[4096];
+  const ssize_t n = recv(s, buf, sizeof buf, 0);
+  primit.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+  return n > 0;
+}
+
 /* What comes on s until it closes or `text` has come, at most 10 s. */
 inline std::string primeste(int s, const std::string &text = "") {
   std::string primit;
   pana_la_termen([&] { return !text.empty() && primit.find(text) != std::string::npos; },
-                 std::chrono::seconds(10),
-                 [&] {
-                   pollfd p{s, POLLIN, 0};
-                   const int gata = poll(&p, 1, 50);
-                   if (gata <= 0) {
-                     return gata == 0 || errno == EINTR; // nothing yet
-                   }
-                   char buf[4096];
-                   const ssize_t n = recv(s, buf, sizeof buf, 0);
-                   primit.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-                   return n > 0;
-                 });
+                 std::chrono::seconds(10), [&] { return pas_primire(s, primit); });
   return primit;
 }
 

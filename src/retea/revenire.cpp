@@ -91,8 +91,9 @@ Legatura revenire_oaspete(const char *jeton, unsigned long long primite) {
 }
 
 Legatura revenire_gazda(const char *jeton, long long legat_din, unsigned long long &primite,
-                        char *veste, std::size_t max, bool &ascultare) {
+                        char *veste, std::size_t max, bool &ascultare, bool &respins) {
   veste[0] = '\0';
+  respins = false;
   if (ascultare && !asteptati_primire()) {
     ascultare = false; // nobody more can come back; the listener goes
     retea_fara_ascultare();
@@ -134,6 +135,7 @@ Legatura revenire_gazda(const char *jeton, long long legat_din, unsigned long lo
     if (s == BUN && salut_primit(asteptati[i].primit, asteptati[i].n) >= 2) {
       retea_trimitere_la(asteptati[i].l, "R\n", 2); // a guest of this game: told why
     }
+    respins = true;
     asteptati_respingere(i,
                          s == BUN     ? "xsio: conexiune respinsa de la %s: locul jucatorului 2 "
                                         "este ocupat"

@@ -23,11 +23,11 @@ void revenire_oaspete_oprire();
 // -1 in a break), a greeting with the token is held TINUT_MS, and taken
 // only if the game's connection stays silent meanwhile: a live guest
 // keeps its seat against anyone who has read its token. A stranger, a
-// wrong token or one whose guest answers is turned away, and told in
-// veste (empty when none). False in `ascultare` once no more can be
-// taken.
+// wrong token or one whose guest answers is turned away, told in veste
+// (empty when nothing is to be told), and `respins` set. False in
+// `ascultare` once no more can be taken.
 Legatura revenire_gazda(const char *jeton, long long legat_din, unsigned long long &primite,
-                        char *veste, std::size_t max, bool &ascultare);
+                        char *veste, std::size_t max, bool &ascultare, bool &respins);
 
 // The connections coming back to wait on, into u: their count.
 std::size_t revenire_urmarite(Urmarit *u, std::size_t max);

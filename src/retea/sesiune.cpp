@@ -248,10 +248,11 @@ void sesiune_gazda() {
   for (;;) {
     char veste[MESAJ_MAX];
     unsigned long long lor = 0;
+    bool respins = false;
     const Legatura l = revenire_gazda(jeton, stare == LEGAT ? ultima_primire : -1, lor, veste,
-                                      sizeof veste, ascultare);
+                                      sizeof veste, ascultare, respins);
     const char *de_la = std::strstr(veste, " de la ");
-    if (std::strncmp(veste, "xsio: conexiune ", 16) == 0 && de_la != nullptr) {
+    if (respins && de_la != nullptr) {
       // Connections turned away are counted in one line: a flood of them
       // never pushes the board off the screen.
       char numar[MESAJ_MAX + 64];

@@ -168,17 +168,7 @@ std::string fara_numar(int s) {
   std::string primit;
   pana_la_termen(
       [&] { return primit.find("\nC ") != std::string::npos || primit.rfind("C ", 0) == 0; },
-      std::chrono::seconds(3),
-      [&] {
-        pollfd p{s, POLLIN, 0};
-        if (poll(&p, 1, 50) > 0) {
-          char buf[4096];
-          const ssize_t n = recv(s, buf, sizeof buf, 0);
-          primit.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-          return n > 0;
-        }
-        return true;
-      });
+      std::chrono::seconds(3), [&] { return pas_primire(s, primit); });
   return primit;
 }
 

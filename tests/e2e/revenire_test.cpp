@@ -364,14 +364,7 @@ TEST(ReteaRevenire, ATokenReadOffTheNetworkNeverTakesTheSeatFromAGuestThatAnswer
   pana_la_termen([&] { return raspuns.find("R\n") != std::string::npos; }, std::chrono::seconds(10),
                  [&] {
                    trimite(s, "C 2\n"); // the guest's sign of life
-                   pollfd p{strain, POLLIN, 0};
-                   if (poll(&p, 1, 300) > 0) {
-                     char buf[256];
-                     const ssize_t n = recv(strain, buf, sizeof buf, 0);
-                     raspuns.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-                     return n > 0;
-                   }
-                   return true;
+                   return pas_primire(strain, raspuns, 300);
                  });
   EXPECT_EQ(raspuns, "XSIO 2\nR\n") << "the stranger took the seat";
   close(strain);

@@ -70,21 +70,24 @@ bool scriere() {
   return !esuat;
 }
 
-void octeti(const char *s, std::size_t n) {
-  cursor_octeti(s, n);
+/* Puts n bytes after those pending, writing out what fills the buffer. */
+void punere(const char *s, std::size_t n) {
   while (n > 0) {
     if (plin == sizeof tampon) {
       scriere();
     }
-    std::size_t bucata = sizeof tampon - plin;
-    if (bucata > n) {
-      bucata = n;
-    }
+    const std::size_t bucata = sizeof tampon - plin < n ? sizeof tampon - plin : n;
     std::memcpy(tampon + plin, s, bucata);
     plin += bucata;
     s += bucata;
     n -= bucata;
   }
+}
+
+/* Bytes the terminal's cursor follows: text and control sequences. */
+void octeti(const char *s, std::size_t n) {
+  cursor_octeti(s, n);
+  punere(s, n);
 }
 
 void comanda(const char *s) {
@@ -251,16 +254,7 @@ void aratare(const char *s, std::size_t n) {
 }
 
 void secventa_ascunsa(const char *s, std::size_t n) {
-  while (n > 0) {
-    if (plin == sizeof tampon) {
-      scriere();
-    }
-    const std::size_t bucata = sizeof tampon - plin < n ? sizeof tampon - plin : n;
-    std::memcpy(tampon + plin, s, bucata);
-    plin += bucata;
-    s += bucata;
-    n -= bucata;
-  }
+  punere(s, n);
 }
 
 void cerere_pozitie() {

@@ -28,6 +28,14 @@ struct Numarare {
 };
 Numarare numarare{};
 
+/* The text and its line end in the window, what was being typed below, written out at once. */
+void in_fereastra(const char *text) {
+  ecou_scris(text);
+  ecou_scris("\n");
+  linie_reafisare(ecou_fereastra);
+  golire_pentru_citire();
+}
+
 } // namespace
 
 /* In the window: a line of its own, written out at once. */
@@ -36,10 +44,7 @@ void mesaj(const char *text) {
     anunt_sters();
     pastrare_mesaj(text);
     ecou_scris("\n");
-    ecou_scris(text);
-    ecou_scris("\n");
-    linie_reafisare(ecou_fereastra);
-    golire_pentru_citire();
+    in_fereastra(text);
     return;
   }
   std::cout.flush();
@@ -77,10 +82,7 @@ void mesaj_numarat(const char *text) {
   numarare.inceput = jurnal_lungime();
   cursor_loc(l, rand_ecran, coloane);
   numarare.rand = l.rand;
-  ecou_scris(text);
-  ecou_scris("\n");
-  linie_reafisare(ecou_fereastra);
-  golire_pentru_citire();
+  in_fereastra(text);
   cursor_loc(numarare.dupa, rand_ecran, coloane);
   numarare.jurnal_dupa = jurnal_lungime();
   numarare.are = numarare.jurnal_dupa > numarare.inceput; // not when the record dropped its start
