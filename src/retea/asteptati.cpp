@@ -1,38 +1,33 @@
 // Connections whose greetings are awaited, each with its own time to
 // greet; the host hears out several at once, so silent ones never keep a
 // player out.
-#include "asteptati.h"
-
 #include <cstdio>
 #include <cstring>
 
-#include "ceas.h"
+#include "masina.h"
 
-Asteptat asteptati[ASTEPTATI_MAX];
-std::size_t asteptati_numar = 0;
-
-Asteptat asteptare_noua(Legatura l, const char *de_la, const char *salut_trimis) {
+Asteptat asteptare_noua(Retea &r, Legatura l, const char *de_la, const char *salut_trimis) {
   Asteptat a{};
   a.l = l;
-  a.pana_la = ceas_ms() + TIMP_SALUT_MS;
+  a.pana_la = r.acum + TIMP_SALUT_MS;
   std::snprintf(a.de_la, sizeof a.de_la, "%s", de_la);
   const std::size_t n = std::strlen(salut_trimis);
-  if (retea_trimitere_la(l, salut_trimis, n) != static_cast<long>(n)) {
-    a.pana_la = ceas_ms(); // a fresh connection that takes no greeting: given up at once
+  if (r.margine->trimitere_la(l, salut_trimis, n) != static_cast<long>(n)) {
+    a.pana_la = r.acum; // a fresh connection that takes no greeting: given up at once
   }
   return a;
 }
 
-Salut salut(Asteptat &a, bool de_oaspete) {
+Salut salut(Retea &r, Asteptat &a, bool de_oaspete) {
   for (;;) {
     const int cum = salut_primit(a.primit, a.n);
     if (cum > 0) {
-      return !de_oaspete || retea_deschisa(a.l) ? BUN : INCHIS;
+      return !de_oaspete || r.margine->deschisa(a.l) ? BUN : INCHIS;
     }
     if (cum == 0) {
       return GRESIT;
     }
-    const long k = retea_citire_de_la(a.l, a.primit + a.n, 1);
+    const long k = r.margine->citire_de_la(a.l, a.primit + a.n, 1);
     if (k == 1) {
       a.n++;
       continue;
@@ -40,52 +35,54 @@ Salut salut(Asteptat &a, bool de_oaspete) {
     if (k == 0 || k == -2) {
       return INCHIS;
     }
-    return ceas_ms() >= a.pana_la ? TACUT : NECUNOSCUT;
+    return r.acum >= a.pana_la ? TACUT : NECUNOSCUT;
   }
 }
 
-int pana_la_primul(const Asteptat *a, std::size_t n) {
+int pana_la_primul(const Asteptat *a, std::size_t n, long long acum) {
   long long ms = -1;
   for (std::size_t i = 0; i < n; i++) {
-    const long long ramas = a[i].pana_la - ceas_ms() + 1;
+    const long long ramas = a[i].pana_la - acum + 1;
     const long long r = ramas < 0 ? 0 : ramas;
     ms = ms < 0 || r < ms ? r : ms;
   }
   return static_cast<int>(ms);
 }
 
-void asteptati_scoatere(std::size_t i) {
-  std::memmove(asteptati + i, asteptati + i + 1, (asteptati_numar - i - 1) * sizeof asteptati[0]);
-  asteptati_numar--;
+void asteptati_scoatere(Retea &r, std::size_t i) {
+  std::memmove(r.asteptati + i, r.asteptati + i + 1,
+               (r.asteptati_numar - i - 1) * sizeof r.asteptati[0]);
+  r.asteptati_numar--;
 }
 
-void asteptati_respingere(std::size_t i, const char *format, char *text, std::size_t max) {
-  std::snprintf(text, max, format, asteptati[i].de_la);
-  retea_inchidere_a(asteptati[i].l);
-  asteptati_scoatere(i);
+void asteptati_respingere(Retea &r, std::size_t i, const char *format, char *text,
+                          std::size_t max) {
+  std::snprintf(text, max, format, r.asteptati[i].de_la);
+  r.margine->inchidere_a(r.asteptati[i].l);
+  asteptati_scoatere(r, i);
 }
 
-void asteptati_inchidere() {
-  for (std::size_t i = 0; i < asteptati_numar; i++) {
-    retea_inchidere_a(asteptati[i].l);
+void asteptati_inchidere(Retea &r) {
+  for (std::size_t i = 0; i < r.asteptati_numar; i++) {
+    r.margine->inchidere_a(r.asteptati[i].l);
   }
-  asteptati_numar = 0;
+  r.asteptati_numar = 0;
 }
 
-bool asteptati_primire() {
+bool asteptati_primire(Retea &r) {
   for (;;) {
     char de_la[DE_LA_MAX];
-    const Legatura l = retea_acceptare(de_la, sizeof de_la);
+    const Legatura l = r.margine->acceptare(de_la, sizeof de_la);
     if (l == -1) {
       return true;
     }
     if (l < 0) {
       return false;
     }
-    if (asteptati_numar == ASTEPTATI_MAX) {
-      retea_inchidere_a(asteptati[0].l); // the oldest gives way, without a word
-      asteptati_scoatere(0);
+    if (r.asteptati_numar == ASTEPTATI_MAX) {
+      r.margine->inchidere_a(r.asteptati[0].l); // the oldest gives way, without a word
+      asteptati_scoatere(r, 0);
     }
-    asteptati[asteptati_numar++] = asteptare_noua(l, de_la, SALUT);
+    r.asteptati[r.asteptati_numar++] = asteptare_noua(r, l, de_la, SALUT);
   }
 }

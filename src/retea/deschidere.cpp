@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "asteptati.h"
 #include "ceas.h"
-#include "retea.h"
-#include "sesiune.h"
+#include "masina.h"
 
 namespace {
 
@@ -71,7 +69,7 @@ void comenzi_oaspete(const char *port) {
  * others are closed. A guest of the framed form may come back later: the
  * host goes on listening for it.
  */
-bool gazduire(const char *adresa, const char *port) {
+bool gazduire(Retea &r, const char *adresa, const char *port) {
   char unde[DE_LA_MAX];
   std::snprintf(unde, sizeof unde, "%s port %s", adresa[0] != '\0' ? adresa : "toate adresele",
                 port);
@@ -87,24 +85,25 @@ bool gazduire(const char *adresa, const char *port) {
     comenzi_oaspete(port);
   }
   for (;;) {
-    if (!asteptati_primire()) {
-      asteptati_inchidere();
+    r.acum = ceas_ms();
+    if (!asteptati_primire(r)) {
+      asteptati_inchidere(r);
       retea_fara_ascultare();
       linie_erori("nu mai pot astepta jucatori");
       return false;
     }
     std::size_t i = 0;
-    while (i < asteptati_numar) {
-      const Salut s = salut(asteptati[i], true);
-      const int forma = s == BUN ? salut_primit(asteptati[i].primit, asteptati[i].n) : 0;
+    while (i < r.asteptati_numar) {
+      const Salut s = salut(r, r.asteptati[i], true);
+      const int forma = s == BUN ? salut_primit(r.asteptati[i].primit, r.asteptati[i].n) : 0;
       if (forma == 1 || forma == 2) {
-        const Asteptat ales = asteptati[i];
-        asteptati_scoatere(i);
-        asteptati_inchidere();
+        const Asteptat ales = r.asteptati[i];
+        asteptati_scoatere(r, i);
+        asteptati_inchidere(r);
         if (forma == 1) {
           retea_fara_ascultare(); // nobody can come back: one player 2, then no more
         }
-        sesiune_pornire(ales.l, forma, true);
+        masina_pornire(r, ales.l, forma, true, ceas_ms());
         std::snprintf(text, sizeof text, "jucatorul 2 s-a conectat de la %s", ales.de_la);
         linie_erori(text);
         return true;
@@ -112,7 +111,7 @@ bool gazduire(const char *adresa, const char *port) {
       if (s == NECUNOSCUT) {
         i++;
       } else {
-        asteptati_respingere(i,
+        asteptati_respingere(r, i,
                              s == INCHIS ? "conexiune de la %s inchisa inainte de joc; astept"
                              : s == TACUT
                                  ? "conexiune de la %s: nu raspunde; astept"
@@ -122,10 +121,11 @@ bool gazduire(const char *adresa, const char *port) {
       }
     }
     Legatura l[ASTEPTATI_MAX];
-    for (std::size_t k = 0; k < asteptati_numar; k++) {
-      l[k] = asteptati[k].l;
+    for (std::size_t k = 0; k < r.asteptati_numar; k++) {
+      l[k] = r.asteptati[k].l;
     }
-    retea_asteptare_salut(l, asteptati_numar, true, pana_la_primul(asteptati, asteptati_numar));
+    retea_asteptare_salut(l, r.asteptati_numar, true,
+                          pana_la_primul(r.asteptati, r.asteptati_numar, ceas_ms()));
   }
 }
 
@@ -139,12 +139,12 @@ constexpr long long CONECTARE_MS = 10000;
  * The connection; -1 when every address refused or failed (or the name is
  * unknown); -2 when nothing answered in time.
  */
-Legatura legare(const char *adresa, const char *port) {
-  const std::size_t adrese = retea_tinta(adresa, port);
+Legatura legare(Retea &r, const char *adresa, const char *port) {
+  const std::size_t adrese = tinta_noua(r, adresa, port);
   const long long inceput = ceas_ms();
   std::size_t cazute = 0; // tries in a row that failed at once
   while (adrese > 0) {
-    const Legatura l = retea_reconectare();
+    const Legatura l = tinta_urmatoare(r);
     const long long pornita = ceas_ms();
     int c = l < 0 ? static_cast<int>(l) : 0;
     long long acum = pornita;
@@ -153,14 +153,14 @@ Legatura legare(const char *adresa, const char *port) {
                                  ? pornita + INCERCARE_MS
                                  : inceput + CONECTARE_MS;
       retea_asteptare_conectare(l, static_cast<int>(pana - acum));
-      c = retea_conectata(l);
+      c = r.margine->conectata(l);
       acum = ceas_ms();
     }
     if (c > 0) {
       return l;
     }
     if (l >= 0) {
-      retea_abandon(l);
+      r.margine->abandon(l);
     }
     cazute = c < 0 ? cazute + 1 : 0;
     if (cazute >= adrese) {
@@ -185,25 +185,27 @@ Legatura legare(const char *adresa, const char *port) {
  * word that the game has its player 2 already; whatever else comes
  * meanwhile stays for the game. 0 once joined, else the exit status.
  */
-int alaturare(const char *adresa, const char *port) {
+int alaturare(Retea &r, const char *adresa, const char *port) {
   char text[MESAJ_MAX];
   std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa, port);
   linie_erori(text);
-  const Legatura l = legare(adresa, port);
+  const Legatura l = legare(r, adresa, port);
   if (l < 0) {
     std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s%s", adresa, port,
                   l == -2 ? ": nu raspunde" : "");
     linie_erori(text);
     return 3;
   }
-  Asteptat a = asteptare_noua(l, "", SALUT);
+  r.acum = ceas_ms();
+  Asteptat a = asteptare_noua(r, l, "", SALUT);
   Salut s = NECUNOSCUT;
-  while ((s = salut(a, false)) == NECUNOSCUT) {
-    retea_asteptare_salut(&a.l, 1, false, pana_la_primul(&a, 1));
+  while ((s = salut(r, a, false)) == NECUNOSCUT) {
+    retea_asteptare_salut(&a.l, 1, false, pana_la_primul(&a, 1, ceas_ms()));
+    r.acum = ceas_ms();
   }
   const int forma = s == BUN ? salut_primit(a.primit, a.n) : 0;
   if (forma != 1 && forma != 2) {
-    retea_inchidere_a(l);
+    r.margine->inchidere_a(l);
     std::snprintf(text, sizeof text,
                   s == INCHIS  ? "%s port %s a inchis conexiunea"
                   : s == TACUT ? "%s port %s nu raspunde"
@@ -212,13 +214,14 @@ int alaturare(const char *adresa, const char *port) {
     linie_erori(text);
     return 3;
   }
-  sesiune_pornire(l, forma, false);
+  masina_pornire(r, l, forma, false, ceas_ms());
   const long long pana_la = ceas_ms() + TIMP_SALUT_MS;
-  while (forma == 2 && stare == LEGAT && !are_jeton && ceas_ms() < pana_la) {
-    retea_asteptare_salut(&conexiune, 1, false, static_cast<int>(pana_la - ceas_ms()));
-    sesiune_citire();
+  while (forma == 2 && r.stare == LEGAT && !r.are_jeton && ceas_ms() < pana_la) {
+    retea_asteptare_salut(&r.conexiune, 1, false, static_cast<int>(pana_la - ceas_ms()));
+    r.acum = ceas_ms();
+    sesiune_citire(r);
   }
-  if (stare == INCHEIAT && de_spus == PRELUARE_OCUPAT) {
+  if (r.stare == INCHEIAT && r.de_spus == PRELUARE_OCUPAT) {
     std::snprintf(text, sizeof text, "jocul de la %s port %s are deja jucatorul 2", adresa, port);
     linie_erori(text);
     return 4;
@@ -230,10 +233,9 @@ int alaturare(const char *adresa, const char *port) {
 
 } // namespace
 
-int RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s) {
-  loc_pastrat_ms = static_cast<long long>(loc_s) * 1000;
+int deschidere(Retea &r, bool gazda, const char *adresa, const char *port) {
   if (gazda) {
-    return gazduire(adresa, port) ? 0 : 3;
+    return gazduire(r, adresa, port) ? 0 : 3;
   }
-  return alaturare(adresa, port);
+  return alaturare(r, adresa, port);
 }

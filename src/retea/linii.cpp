@@ -4,24 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "retea.h"
+#include "masina.h"
 
 namespace {
-
-// Received and not yet taken: a few lines, whatever the other side sends.
-char primit[4 * (LINIE_RETEA_MAX + 2)];
-std::size_t plin = 0;
-// In the framed form, the start of primit up to here holds only whole
-// lines of the player's, each still with its mark.
-std::size_t analizat = 0;
-bool inchis = false;
-int forma_primita = 1;
-unsigned long long numar_primite = 0;
-long long confirmare = -1;
-char jeton_primit[JETON_LUNG + 1];
-bool are_jeton_primit = false;
-long long loc_s = -1; // the seat's time the host gave, not yet taken
-bool ocupat = false;  // the host turned this guest away: its game has its player 2
 
 bool hex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -48,24 +33,24 @@ bool numar_din(const char *s, std::size_t n, unsigned long long &v) {
  * host's word that its game has its player 2 ("R"). Others are left for
  * later forms.
  */
-void linie_proprie(const char *s, std::size_t n) {
+void linie_proprie(Primire &p, const char *s, std::size_t n) {
   unsigned long long v = 0;
   if (n > 2 && s[0] == 'C' && s[1] == ' ' && numar_din(s + 2, n - 2, v)) {
-    confirmare = static_cast<long long>(v & 0x7fffffffffffffffULL);
+    p.confirmare = static_cast<long long>(v & 0x7fffffffffffffffULL);
   } else if (n > 2 && s[0] == 'T' && s[1] == ' ' && numar_din(s + 2, n - 2, v) && v >= 1 &&
              v <= LOC_MAX_S) {
-    loc_s = static_cast<long long>(v);
+    p.loc_s = static_cast<long long>(v);
   } else if (n == 1 && s[0] == 'R') {
-    ocupat = true;
+    p.ocupat = true;
   } else if (n == 2 + JETON_LUNG && s[0] == 'J' && s[1] == ' ') {
     for (std::size_t i = 0; i < JETON_LUNG; i++) {
       if (!hex(s[2 + i])) {
         return;
       }
     }
-    std::memcpy(jeton_primit, s + 2, JETON_LUNG);
-    jeton_primit[JETON_LUNG] = '\0';
-    are_jeton_primit = true;
+    std::memcpy(p.jeton, s + 2, JETON_LUNG);
+    p.jeton[JETON_LUNG] = '\0';
+    p.are_jeton = true;
   }
 }
 
@@ -73,22 +58,23 @@ void linie_proprie(const char *s, std::size_t n) {
  * Goes through the whole lines come since the last look: the player's
  * stay (and are counted), the connection's own are taken out.
  */
-void analiza() {
+void analiza(Primire &p) {
   for (;;) {
-    const void *sf = std::memchr(primit + analizat, '\n', plin - analizat);
+    const void *sf = std::memchr(p.primit + p.analizat, '\n', p.plin - p.analizat);
     if (sf == nullptr) {
       return;
     }
     const std::size_t lung =
-        static_cast<std::size_t>(static_cast<const char *>(sf) - (primit + analizat));
-    if (lung > 0 && primit[analizat] == 'L') {
-      analizat += lung + 1;
-      numar_primite++;
+        static_cast<std::size_t>(static_cast<const char *>(sf) - (p.primit + p.analizat));
+    if (lung > 0 && p.primit[p.analizat] == 'L') {
+      p.analizat += lung + 1;
+      p.numar++;
       continue;
     }
-    linie_proprie(primit + analizat, lung);
-    std::memmove(primit + analizat, primit + analizat + lung + 1, plin - analizat - lung - 1);
-    plin -= lung + 1;
+    linie_proprie(p, p.primit + p.analizat, lung);
+    std::memmove(p.primit + p.analizat, p.primit + p.analizat + lung + 1,
+                 p.plin - p.analizat - lung - 1);
+    p.plin -= lung + 1;
   }
 }
 
@@ -156,82 +142,73 @@ bool salut_revenire(const char *s, std::size_t n, char *j, unsigned long long &v
   return true;
 }
 
-void primire_noua(int f) {
-  plin = analizat = 0;
-  inchis = false;
-  forma_primita = f;
-  numar_primite = 0;
-  confirmare = -1;
-  are_jeton_primit = false;
+void primire_noua(Primire &p, int f) {
+  p.plin = p.analizat = 0;
+  p.inchis = false;
+  p.forma = f;
+  p.numar = 0;
+  p.confirmare = -1;
+  p.are_jeton = false;
+  p.loc_s = -1;
+  p.ocupat = false;
 }
 
-void primire_reluata() {
-  if (forma_primita == 2) {
-    plin = analizat;
+void primire_reluata(Primire &p) {
+  if (p.forma == 2) {
+    p.plin = p.analizat;
   }
 }
 
-bool primire_plina() {
-  return plin == sizeof primit;
+bool primire_plina(const Primire &p) {
+  return p.plin == sizeof p.primit;
 }
 
-bool primire_incheiata() {
-  return inchis;
+bool primire_epuizata(const Primire &p) {
+  return p.inchis && (p.forma == 2 ? p.analizat : p.plin) == 0;
 }
 
-bool primire_epuizata() {
-  return inchis && (forma_primita == 2 ? analizat : plin) == 0;
-}
-
-void primire_sfarsit() {
-  inchis = true;
-}
-
-unsigned long long primire_numar() {
-  return numar_primite;
-}
-
-long long confirmare_luata() {
-  const long long c = confirmare;
-  confirmare = -1;
+long long confirmare_luata(Primire &p) {
+  const long long c = p.confirmare;
+  p.confirmare = -1;
   return c;
 }
 
-bool ocupat_luat() {
-  const bool o = ocupat;
-  ocupat = false;
+bool ocupat_luat(Primire &p) {
+  const bool o = p.ocupat;
+  p.ocupat = false;
   return o;
 }
 
-long long loc_luat_s() {
-  const long long s = loc_s;
-  loc_s = -1;
+long long loc_luat_s(Primire &p) {
+  const long long s = p.loc_s;
+  p.loc_s = -1;
   return s;
 }
 
-bool jeton_luat(char *j) {
-  if (!are_jeton_primit) {
+bool jeton_luat(Primire &p, char *j) {
+  if (!p.are_jeton) {
     return false;
   }
-  std::memcpy(j, jeton_primit, JETON_LUNG + 1);
-  are_jeton_primit = false;
+  std::memcpy(j, p.jeton, JETON_LUNG + 1);
+  p.are_jeton = false;
   return true;
 }
 
-Citit primire_de_la(Legatura l) {
+Citit primire_de_la(Retea &r, Legatura l) {
+  Primire &p = r.primire;
   Citit c = CITIT_NIMIC;
-  while (!inchis && plin < sizeof primit) {
-    const long n = retea_citire_de_la(l, primit + plin, sizeof primit - plin);
+  while (!p.inchis && p.plin < sizeof p.primit) {
+    const long n = r.margine->citire_de_la(l, p.primit + p.plin, sizeof p.primit - p.plin);
     if (n == -1) {
       break;
     }
     if (n <= 0) {
       return n == 0 ? CITIT_INCHIS : n == -3 ? CITIT_TACERE : CITIT_PIERDUT;
     }
-    plin += static_cast<std::size_t>(n);
+    p.plin += static_cast<std::size_t>(n);
     c = CITIT_DATE;
-    if (forma_primita == 2) {
-      analiza();
+    if (p.forma == 2) {
+      analiza(p);
     }
   }
   return c;
@@ -258,29 +235,29 @@ const char *motiv_sfarsit(Preluare p) {
   }
 }
 
-long linie_primita(char *out) {
+long linie_primita(Primire &p, char *out) {
   // The framed form: only whole lines of the player's count; the mark goes.
-  const std::size_t gata = forma_primita == 2 ? analizat : plin;
-  const std::size_t semn = forma_primita == 2 ? 1 : 0;
-  const void *sfarsit = std::memchr(primit, '\n', gata);
+  const std::size_t gata = p.forma == 2 ? p.analizat : p.plin;
+  const std::size_t semn = p.forma == 2 ? 1 : 0;
+  const void *sfarsit = std::memchr(p.primit, '\n', gata);
   std::size_t lung = 0;
   std::size_t luat = 0;
   if (sfarsit != nullptr) {
-    lung = static_cast<std::size_t>(static_cast<const char *>(sfarsit) - primit);
+    lung = static_cast<std::size_t>(static_cast<const char *>(sfarsit) - p.primit);
     luat = lung + 1;
-  } else if (plin - (forma_primita == 2 ? analizat : 0) > LINIE_RETEA_MAX + semn) {
+  } else if (p.plin - (p.forma == 2 ? p.analizat : 0) > LINIE_RETEA_MAX + semn) {
     return -3;
-  } else if (inchis && plin > 0 && forma_primita == 1) {
-    lung = luat = plin; // a last line cut short by the close
+  } else if (p.inchis && p.plin > 0 && p.forma == 1) {
+    lung = luat = p.plin; // a last line cut short by the close
   } else {
-    return inchis ? -2 : -1;
+    return p.inchis ? -2 : -1;
   }
   if (lung > LINIE_RETEA_MAX + semn) {
     return -3;
   }
-  std::memcpy(out, primit + semn, lung - semn);
-  std::memmove(primit, primit + luat, plin - luat);
-  plin -= luat;
-  analizat -= forma_primita == 2 ? luat : 0;
+  std::memcpy(out, p.primit + semn, lung - semn);
+  std::memmove(p.primit, p.primit + luat, p.plin - luat);
+  p.plin -= luat;
+  p.analizat -= p.forma == 2 ? luat : 0;
   return static_cast<long>(lung - semn);
 }

@@ -122,22 +122,6 @@ void retea_paza(Legatura l);
 // n bytes from the system's source of secrets; false when it has none.
 bool retea_aleator(unsigned char *b, std::size_t n);
 
-// ---- The host to join (common) ----------------------------------------------
-
-// The host to join: its name or address adresa and port, looked up now
-// and kept: the count of its addresses (0: the name is unknown). A
-// looked-up name is looked up again each time all its addresses have been
-// tried, so a host whose address changed is found at its new one.
-std::size_t retea_tinta(const char *adresa, const char *port);
-
-// How many addresses the host to join had at its last look-up.
-std::size_t retea_tinte();
-
-// Starts connecting, without waiting, to the next of the host's addresses,
-// from whatever address this computer now has: the connection; -2 when it
-// was refused at once, -1 when it failed otherwise.
-Legatura retea_reconectare();
-
 // ---- The lines (common) -----------------------------------------------------
 
 // The greetings: each side's first line, line end included. A guest that
@@ -187,42 +171,9 @@ const char *motiv_sfarsit(Preluare p);
 // What reading a connection found.
 enum Citit { CITIT_NIMIC, CITIT_DATE, CITIT_INCHIS, CITIT_PIERDUT, CITIT_TACERE };
 
-// Starts receiving anew, in the given form of the lines (1 or 2).
-void primire_noua(int forma);
-
-// The connection was replaced: a line cut short by the break is dropped.
-void primire_reluata();
-
-// Reads what has come on l into the receiving buffer, as far as it has
-// room (nothing more is read than the game needs), and takes the
-// connection's own lines out of it.
-Citit primire_de_la(Legatura l);
-
-// No more comes: the other player's input ends after what was received.
-void primire_sfarsit();
-
-// Whether the receiving buffer has no room to read into.
-bool primire_plina();
-
-// Whether the other player's input has ended.
-bool primire_incheiata();
-
 // Whether the other player's input has ended and every line of it has been
 // taken: nothing more of it can come.
 bool primire_epuizata();
-
-// How many of the other player's lines have come, whole.
-unsigned long long primire_numar();
-
-// The newest count of lines the other side said it has received since
-// the last call, or -1; the token it gave, into jeton, or false.
-long long confirmare_luata();
-bool jeton_luat(char *jeton);
-// The seat's time the host gave, in seconds, since the last call, or -1.
-long long loc_luat_s();
-// Whether the host said, since the last call, that its game has its
-// player 2 (and turned this guest away).
-bool ocupat_luat();
 
 // The next whole line received (its line end dropped) into out, which holds
 // LINIE_RETEA_MAX bytes: its length; -1 when none has come yet; -2 at the
@@ -231,10 +182,6 @@ bool ocupat_luat();
 long linie_primita(char *out);
 
 // ---- The game's connection (common) ----------------------------------------
-
-// Connection l is the game's from now on, in the given form of the lines;
-// the host gives a guest of the framed form its token.
-void sesiune_pornire(Legatura l, int forma, bool gazda);
 
 // Sends the player's line s (n bytes, its line end included): the count
 // taken (0 when there is no room for it now), -1 once the game at two

@@ -9,35 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "asteptati.h"
-#include "ceas.h"
-#include "retea.h"
-#include "revenire.h"
-#include "sesiune.h"
-#include "trimise.h"
-#include "vesti.h"
-
-Stare stare = NICIUNA;
-long long loc_pastrat_ms = LOC_PASTRAT_MS;
-int forma = 1;
-bool gazda = false;
-Legatura conexiune = -1;
-bool ascultare = false;
-char jeton[JETON_LUNG + 1];
-bool are_jeton = false;
-long long ultima_primire = 0;
-long long ultima_trimitere = 0;
-long long cazut_la = 0;
-bool numar_datorat = false;
-bool asteapta_numar = false;
-bool sfarsit_cerut = false;
-bool sfarsit_trimis = false;
-bool loc_cerut = false;
-Preluare de_spus = PRELUARE_DATE;
+#include "masina.h"
 
 namespace {
-
-unsigned long long respinse = 0; // connections turned away during the game
 
 // What a return is told as, on either side.
 const char intors[] = "xsio: celalalt calculator s-a intors; jocul continua";
@@ -46,22 +20,22 @@ const char intors[] = "xsio: celalalt calculator s-a intors; jocul continua";
  * The count of lines received goes next, between the player's lines;
  * false when another line of the connection's own is on its way.
  */
-bool numar_pus() {
+bool numar_pus(Retea &r) {
   char c[SALUT_MAX];
-  std::snprintf(c, sizeof c, "C %llu\n", primire_numar());
-  return trimise_proprie(c);
+  std::snprintf(c, sizeof c, "C %llu\n", r.primire.numar);
+  return trimise_proprie(r.trimise, c);
 }
 
 /* Connection l is the game's from now on, in place of any broken one. */
-void legare(Legatura l) {
-  if (conexiune >= 0) {
-    retea_abandon(conexiune);
+void legare(Retea &r, Legatura l) {
+  if (r.conexiune >= 0) {
+    r.margine->abandon(r.conexiune);
   }
-  conexiune = l;
-  retea_paza(l);
-  primire_reluata();
-  stare = LEGAT;
-  ultima_primire = ultima_trimitere = ceas_ms();
+  r.conexiune = l;
+  r.margine->paza(l);
+  primire_reluata(r.primire);
+  r.stare = LEGAT;
+  r.ultima_primire = r.ultima_trimitere = r.acum;
 }
 
 /*
@@ -69,33 +43,33 @@ void legare(Legatura l) {
  * seat and the guest connects again. An end of this player's input already
  * sent, or a guest without a token, cannot come back.
  */
-void cadere(Citit cum) {
+void cadere(Retea &r, Citit cum) {
   const Preluare p = cum == CITIT_TACERE ? PRELUARE_TACERE : PRELUARE_PIERDUTA;
-  if (sfarsit_trimis || !are_jeton) {
-    sesiune_incheiere(p);
+  if (r.sfarsit_trimis || !r.are_jeton) {
+    sesiune_incheiere(r, p);
     return;
   }
   // The break dates from when a side that runs would have noticed it: a
   // side that was stopped meanwhile (Ctrl-Z) counts the time it was
   // away, as the other side did, and a break older than the seat's time
   // ends the game now: the other side has given it up.
-  const long long acum = ceas_ms();
-  cazut_la = ultima_primire + TACERE_MS < acum ? ultima_primire + TACERE_MS : acum;
-  if (acum - cazut_la >= loc_pastrat_ms) {
-    sesiune_incheiere(PRELUARE_EXPIRAT);
+  const long long acum = r.acum;
+  r.cazut_la = r.ultima_primire + TACERE_MS < acum ? r.ultima_primire + TACERE_MS : acum;
+  if (acum - r.cazut_la >= r.loc_pastrat_ms) {
+    sesiune_incheiere(r, PRELUARE_EXPIRAT);
     return;
   }
-  retea_abandon(conexiune);
-  conexiune = -1;
-  primire_reluata();
-  stare = CAZUT;
-  asteapta_numar = false;
+  r.margine->abandon(r.conexiune);
+  r.conexiune = -1;
+  primire_reluata(r.primire);
+  r.stare = CAZUT;
+  r.asteapta_numar = false;
   char text[MESAJ_MAX];
   // One line, within 80 columns.
   std::snprintf(text, sizeof text, "xsio: %s; %s %lld s (Ctrl-C: iesire)",
                 cum == CITIT_TACERE ? "celalalt calculator nu raspunde" : "legatura s-a intrerupt",
-                gazda ? "ii tin locul" : "reincerc", loc_pastrat_ms / 1000);
-  vestire(text);
+                r.gazda ? "ii tin locul" : "reincerc", r.loc_pastrat_ms / 1000);
+  vestire(r.vesti, text);
 }
 
 /*
@@ -103,52 +77,52 @@ void cadere(Citit cum) {
  * first `lor` of this side's lines. The host sends its own count first,
  * and a new token: one read off the network before is worth nothing now.
  */
-void luare_inapoi(Legatura l, unsigned long long lor) {
-  if (!trimise_confirmare(lor)) {
-    retea_inchidere_a(l);
-    vestire("xsio: conexiune respinsa: spune ca are linii netrimise");
+void luare_inapoi(Retea &r, Legatura l, unsigned long long lor) {
+  if (!trimise_confirmare(r.trimise, lor)) {
+    r.margine->inchidere_a(l);
+    vestire(r.vesti, "xsio: conexiune respinsa: spune ca are linii netrimise");
     return;
   }
-  vestire(intors); // also when this side never saw the break: it was stopped meanwhile
-  legare(l);
-  trimise_de_la_capat();
+  vestire(r.vesti, intors); // also when this side never saw the break: it was stopped meanwhile
+  legare(r, l);
+  trimise_de_la_capat(r.trimise);
   char c[SALUT_MAX + 8];
-  if (jeton_nou()) {
-    std::snprintf(c, sizeof c, "C %llu\nJ %s\n", primire_numar(), jeton);
+  if (jeton_nou(r)) {
+    std::snprintf(c, sizeof c, "C %llu\nJ %s\n", r.primire.numar, r.jeton);
   } else {
-    std::snprintf(c, sizeof c, "C %llu\n", primire_numar());
+    std::snprintf(c, sizeof c, "C %llu\n", r.primire.numar);
   }
-  trimise_proprie(c);
-  numar_datorat = false;
+  trimise_proprie(r.trimise, c);
+  r.numar_datorat = false;
 }
 
 } // namespace
 
-bool jeton_nou() {
+bool jeton_nou(Retea &r) {
   unsigned char b[JETON_LUNG / 2];
-  if (!retea_aleator(b, sizeof b)) {
+  if (!r.margine->aleator(b, sizeof b)) {
     return false;
   }
   for (std::size_t i = 0; i < sizeof b; i++) {
-    std::snprintf(jeton + 2 * i, 3, "%02x", b[i]);
+    std::snprintf(r.jeton + 2 * i, 3, "%02x", b[i]);
   }
-  are_jeton = true;
+  r.are_jeton = true;
   return true;
 }
 
 /* The game at two computers has ended, for the reason p, told once. */
-void sesiune_incheiere(Preluare p) {
-  stare = INCHEIAT;
-  primire_sfarsit();
-  de_spus = p;
-  if (forma == 2) {
-    if (conexiune >= 0) {
-      retea_inchidere_a(conexiune);
-      conexiune = -1;
+void sesiune_incheiere(Retea &r, Preluare p) {
+  r.stare = INCHEIAT;
+  r.primire.inchis = true;
+  r.de_spus = p;
+  if (r.forma == 2) {
+    if (r.conexiune >= 0) {
+      r.margine->inchidere_a(r.conexiune);
+      r.conexiune = -1;
     }
-    revenire_oaspete_oprire();
-    asteptati_inchidere();
-    retea_fara_ascultare();
+    revenire_oaspete_oprire(r);
+    asteptati_inchidere(r);
+    r.margine->fara_ascultare();
   }
 }
 
@@ -157,113 +131,112 @@ void sesiune_incheiere(Preluare p) {
  * The plain form has none of these: its lines are the players' alone, and
  * go as the game sends them.
  */
-void sesiune_trimitere() {
-  if (forma != 2 || stare != LEGAT || asteapta_numar) {
+void sesiune_trimitere(Retea &r) {
+  if (r.forma != 2 || r.stare != LEGAT || r.asteapta_numar) {
     return;
   }
-  const long long acum = ceas_ms();
-  if (numar_datorat || acum - ultima_trimitere >= SEMN_MS) {
-    const bool pus = numar_pus();
-    numar_datorat = numar_datorat && !pus;
+  const long long acum = r.acum;
+  if (r.numar_datorat || acum - r.ultima_trimitere >= SEMN_MS) {
+    const bool pus = numar_pus(r);
+    r.numar_datorat = r.numar_datorat && !pus;
   }
-  const long k = trimise_golire(conexiune);
+  const long k = trimise_golire(r, r.conexiune);
   if (k < 0) {
-    cadere(CITIT_PIERDUT);
+    cadere(r, CITIT_PIERDUT);
     return;
   }
   if (k > 0) {
-    ultima_trimitere = acum;
+    r.ultima_trimitere = acum;
   }
-  if (sfarsit_cerut && !sfarsit_trimis && trimise_golite() && trimise_confirmate()) {
-    retea_sfarsit_la(conexiune);
-    sfarsit_trimis = true;
+  if (r.sfarsit_cerut && !r.sfarsit_trimis && trimise_golite(r.trimise) && trimise_confirmate(r.trimise)) {
+    r.margine->sfarsit_la(r.conexiune);
+    r.sfarsit_trimis = true;
   }
 }
 
 /* What came on the game's connection. */
-void sesiune_citire() {
-  const unsigned long long inainte = primire_numar();
-  const Citit c = primire_plina() ? CITIT_NIMIC : primire_de_la(conexiune);
+void sesiune_citire(Retea &r) {
+  const unsigned long long inainte = r.primire.numar;
+  const Citit c = primire_plina(r.primire) ? CITIT_NIMIC : primire_de_la(r, r.conexiune);
   if (c == CITIT_INCHIS) {
     // The lines that came with the close are taken first: a count among
     // them may say this side's last lines are had, and then, this player's
     // input having ended, the close is the game's own end, not a player
     // who left.
-    const long long m = confirmare_luata();
-    const bool numar_bun = m < 0 || trimise_confirmare(static_cast<unsigned long long>(m));
-    const bool tot_primit = numar_bun && trimise_golite() && trimise_confirmate();
-    const bool ocupat = !gazda && ocupat_luat(); // the host's word before it closed
-    sesiune_incheiere(ocupat                        ? PRELUARE_OCUPAT
-                      : sfarsit_cerut && tot_primit ? PRELUARE_DATE
-                      : asteapta_numar              ? PRELUARE_RESPINS
+    const long long m = confirmare_luata(r.primire);
+    const bool numar_bun = m < 0 || trimise_confirmare(r.trimise, static_cast<unsigned long long>(m));
+    const bool tot_primit = numar_bun && trimise_golite(r.trimise) && trimise_confirmate(r.trimise);
+    const bool ocupat = !r.gazda && ocupat_luat(r.primire); // the host's word before it closed
+    sesiune_incheiere(r, ocupat                        ? PRELUARE_OCUPAT
+                      : r.sfarsit_cerut && tot_primit ? PRELUARE_DATE
+                      : r.asteapta_numar              ? PRELUARE_RESPINS
                                                     : PRELUARE_INCHISA);
     return;
   }
   if (c == CITIT_PIERDUT || c == CITIT_TACERE) {
-    if (forma == 1) {
-      sesiune_incheiere(c == CITIT_TACERE ? PRELUARE_TACERE : PRELUARE_PIERDUTA);
+    if (r.forma == 1) {
+      sesiune_incheiere(r, c == CITIT_TACERE ? PRELUARE_TACERE : PRELUARE_PIERDUTA);
     } else {
-      cadere(c);
+      cadere(r, c);
     }
     return;
   }
-  if (forma == 1) {
+  if (r.forma == 1) {
     return;
   }
-  const long long acum = ceas_ms();
-  if (c == CITIT_DATE || primire_plina()) {
-    ultima_primire = acum; // a full buffer reads nothing: silence is not measured then
+  const long long acum = r.acum;
+  if (c == CITIT_DATE || primire_plina(r.primire)) {
+    r.ultima_primire = acum; // a full buffer reads nothing: silence is not measured then
   }
-  numar_datorat = numar_datorat || primire_numar() != inainte;
-  if (!gazda && jeton_luat(jeton)) {
-    are_jeton = true;
+  r.numar_datorat = r.numar_datorat || r.primire.numar != inainte;
+  if (!r.gazda && jeton_luat(r.primire, r.jeton)) {
+    r.are_jeton = true;
   }
-  if (!gazda && ocupat_luat()) {
-    sesiune_incheiere(PRELUARE_OCUPAT);
+  if (!r.gazda && ocupat_luat(r.primire)) {
+    sesiune_incheiere(r, PRELUARE_OCUPAT);
     return;
   }
-  const long long loc_s = loc_luat_s();
-  if (!gazda && loc_s > 0) {
-    loc_pastrat_ms = loc_s * 1000; // the guest tries as long as the host keeps its seat
+  const long long loc_s = loc_luat_s(r.primire);
+  if (!r.gazda && loc_s > 0) {
+    r.loc_pastrat_ms = loc_s * 1000; // the guest tries as long as the host keeps its seat
   }
-  const long long m = confirmare_luata();
+  const long long m = confirmare_luata(r.primire);
   if (m >= 0) {
-    if (!trimise_confirmare(static_cast<unsigned long long>(m))) {
-      sesiune_incheiere(PRELUARE_PIERDUTA); // it says it has lines never sent
+    if (!trimise_confirmare(r.trimise, static_cast<unsigned long long>(m))) {
+      sesiune_incheiere(r, PRELUARE_PIERDUTA); // it says it has lines never sent
       return;
     }
-    if (asteapta_numar) {
-      asteapta_numar = false;
-      trimise_de_la_capat();
-      vestire(intors);
+    if (r.asteapta_numar) {
+      r.asteapta_numar = false;
+      trimise_de_la_capat(r.trimise);
+      vestire(r.vesti, intors);
     }
   }
-  if (acum - ultima_primire >= TACERE_MS) {
-    cadere(CITIT_TACERE);
+  if (acum - r.ultima_primire >= TACERE_MS) {
+    cadere(r, CITIT_TACERE);
   }
 }
 
 /* The host takes back the guest holding the seat, and turns others away. */
-void sesiune_gazda() {
+void sesiune_gazda(Retea &r) {
   for (;;) {
     char veste[MESAJ_MAX];
     unsigned long long lor = 0;
     bool respins = false;
-    const Legatura l = revenire_gazda(jeton, stare == LEGAT ? ultima_primire : -1, lor, veste,
-                                      sizeof veste, ascultare, respins);
+    const Legatura l = revenire_gazda(r, lor, veste, sizeof veste, respins);
     const char *de_la = std::strstr(veste, " de la ");
     if (respins && de_la != nullptr) {
       // Connections turned away are counted in one line: a flood of them
       // never pushes the board off the screen.
       char numar[MESAJ_MAX + 64];
-      std::snprintf(numar, sizeof numar, "xsio: conexiuni respinse: %llu; ultima%s", ++respinse,
+      std::snprintf(numar, sizeof numar, "xsio: conexiuni respinse: %llu; ultima%s", ++r.respinse,
                     de_la);
-      vestire(respinse == 1 ? veste : numar, true);
+      vestire(r.vesti, r.respinse == 1 ? veste : numar, true);
     } else if (veste[0] != '\0') {
-      vestire(veste);
+      vestire(r.vesti, veste);
     }
     if (l >= 0) {
-      luare_inapoi(l, lor);
+      luare_inapoi(r, l, lor);
     } else if (veste[0] == '\0') {
       return;
     }
@@ -271,18 +244,18 @@ void sesiune_gazda() {
 }
 
 /* The guest connects again; either side gives up once the seat's time is out. */
-void sesiune_cadere() {
-  if (ceas_ms() - cazut_la >= loc_pastrat_ms) {
-    sesiune_incheiere(PRELUARE_NEINTORS);
+void sesiune_cadere(Retea &r) {
+  if (r.acum - r.cazut_la >= r.loc_pastrat_ms) {
+    sesiune_incheiere(r, PRELUARE_NEINTORS);
     return;
   }
-  if (!gazda) {
-    const Legatura l = revenire_oaspete(jeton, primire_numar());
+  if (!r.gazda) {
+    const Legatura l = revenire_oaspete(r);
     if (l >= 0) {
-      legare(l);
-      asteapta_numar = true;
+      legare(r, l);
+      r.asteapta_numar = true;
     } else if (l == -2) {
-      sesiune_incheiere(PRELUARE_REFUZAT);
+      sesiune_incheiere(r, PRELUARE_REFUZAT);
     }
   }
 }

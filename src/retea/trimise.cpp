@@ -2,131 +2,117 @@
 // a ring, each with its mark, until the other side confirms it has them;
 // after a break they are sent again from the first it lacks. The
 // connection's own lines go between the player's, never inside one.
-#include "trimise.h"
-
 #include <cstring>
+
+#include "masina.h"
 
 namespace {
 
-// The lines kept: positions count bytes since the game began; the ring
-// holds those from `inceput` to `sfarsit`, and those up to `trimis` have
-// been handed to the connection.
-constexpr std::size_t INEL_MAX = 16384;
-char inel[INEL_MAX];
-unsigned long long inceput = 0;
-unsigned long long trimis = 0;
-unsigned long long sfarsit = 0;
-unsigned long long puse = 0;
-unsigned long long confirmate = 0;
-
-// The connection's own line on its way, and how much of it is sent.
-char proprie[SALUT_MAX + 8];
-std::size_t proprie_n = 0;
-std::size_t proprie_dat = 0;
-
 /* Whether the connection is between two of the player's lines. */
-bool intre_linii() {
-  return trimis == inceput || inel[(trimis - 1) % INEL_MAX] == '\n';
+bool intre_linii(const Trimise &t) {
+  return t.trimis == t.inceput || t.inel[(t.trimis - 1) % INEL_MAX] == '\n';
 }
 
 } // namespace
 
-void trimise_noi() {
-  inceput = trimis = sfarsit = puse = confirmate = 0;
-  proprie_n = proprie_dat = 0;
+void trimise_noi(Trimise &t) {
+  t.inceput = t.trimis = t.sfarsit = t.puse = t.confirmate = 0;
+  t.proprie_n = t.proprie_dat = 0;
 }
 
-bool trimise_loc(std::size_t n) {
-  return INEL_MAX - (sfarsit - inceput) >= n + 1;
+bool trimise_loc(const Trimise &t, std::size_t n) {
+  return INEL_MAX - (t.sfarsit - t.inceput) >= n + 1;
 }
 
-void trimise_punere(const char *s, std::size_t n) {
-  inel[sfarsit++ % INEL_MAX] = 'L';
+void trimise_punere(Trimise &t, const char *s, std::size_t n) {
+  t.inel[t.sfarsit++ % INEL_MAX] = 'L';
   for (std::size_t i = 0; i < n; i++) {
-    inel[sfarsit++ % INEL_MAX] = s[i];
+    t.inel[t.sfarsit++ % INEL_MAX] = s[i];
   }
-  puse++;
+  t.puse++;
 }
 
-bool trimise_confirmare(unsigned long long m) {
-  if (m > puse) {
+bool trimise_confirmare(Trimise &t, unsigned long long m) {
+  if (m > t.puse) {
     return false;
   }
-  while (confirmate < m) {
-    while (inel[inceput++ % INEL_MAX] != '\n') {
+  while (t.confirmate < m) {
+    while (t.inel[t.inceput++ % INEL_MAX] != '\n') {
     }
-    confirmate++;
+    t.confirmate++;
   }
-  if (trimis < inceput) {
-    trimis = inceput;
+  if (t.trimis < t.inceput) {
+    t.trimis = t.inceput;
   }
   return true;
 }
 
-void trimise_de_la_capat() {
-  trimis = inceput;
-  proprie_n = proprie_dat = 0;
+void trimise_de_la_capat(Trimise &t) {
+  t.trimis = t.inceput;
+  t.proprie_n = t.proprie_dat = 0;
 }
 
-bool trimise_proprie(const char *text) {
+bool trimise_proprie(Trimise &t, const char *text) {
   const std::size_t n = std::strlen(text);
-  if (proprie_n != 0 || n > sizeof proprie) {
+  if (t.proprie_n != 0 || n > sizeof t.proprie) {
     return false;
   }
-  std::memcpy(proprie, text, n);
-  proprie_n = n;
-  proprie_dat = 0;
+  std::memcpy(t.proprie, text, n);
+  t.proprie_n = n;
+  t.proprie_dat = 0;
   return true;
 }
 
-long trimise_golire(Legatura l) {
+long trimise_golire(Retea &r, Legatura l) {
+  Trimise &t = r.trimise;
   long dat = 0;
   for (;;) {
-    if (proprie_n != 0 && (proprie_dat > 0 || intre_linii())) {
-      const long k = retea_trimitere_la(l, proprie + proprie_dat, proprie_n - proprie_dat);
+    if (t.proprie_n != 0 && (t.proprie_dat > 0 || intre_linii(t))) {
+      const long k =
+          r.margine->trimitere_la(l, t.proprie + t.proprie_dat, t.proprie_n - t.proprie_dat);
       if (k < 0) {
         return -1;
       }
       dat += k;
-      proprie_dat += static_cast<std::size_t>(k);
-      if (proprie_dat < proprie_n) {
+      t.proprie_dat += static_cast<std::size_t>(k);
+      if (t.proprie_dat < t.proprie_n) {
         return dat;
       }
-      proprie_n = proprie_dat = 0;
+      t.proprie_n = t.proprie_dat = 0;
       continue;
     }
-    if (trimis == sfarsit) {
+    if (t.trimis == t.sfarsit) {
       return dat;
     }
-    const std::size_t de_la = static_cast<std::size_t>(trimis % INEL_MAX);
-    const unsigned long long ramas = sfarsit - trimis;
+    const std::size_t de_la = static_cast<std::size_t>(t.trimis % INEL_MAX);
+    const unsigned long long ramas = t.sfarsit - t.trimis;
     std::size_t bucata = INEL_MAX - de_la;
     if (ramas < bucata) {
       bucata = static_cast<std::size_t>(ramas);
     }
-    if (proprie_n != 0) {
+    if (t.proprie_n != 0) {
       // Only to the end of the line under way: the own line goes next.
-      const void *nl = std::memchr(inel + de_la, '\n', bucata);
+      const void *nl = std::memchr(t.inel + de_la, '\n', bucata);
       if (nl != nullptr) {
-        bucata = static_cast<std::size_t>(static_cast<const char *>(nl) - (inel + de_la)) + 1;
+        bucata = static_cast<std::size_t>(static_cast<const char *>(nl) - (t.inel + de_la)) + 1;
       }
     }
-    const long k = retea_trimitere_la(l, inel + de_la, bucata);
+    const long k = r.margine->trimitere_la(l, t.inel + de_la, bucata);
     if (k < 0) {
       return -1;
     }
     dat += k;
-    trimis += static_cast<unsigned long long>(k);
+    t.trimis += static_cast<unsigned long long>(k);
     if (static_cast<std::size_t>(k) < bucata) {
       return dat;
     }
   }
 }
 
-bool trimise_golite() {
-  return proprie_n == 0 && trimis == sfarsit;
+bool trimise_golite(const Trimise &t) {
+  return t.proprie_n == 0 && t.trimis == t.sfarsit;
 }
 
-bool trimise_confirmate() {
-  return inceput == sfarsit;
+bool trimise_confirmate(const Trimise &t) {
+  return t.inceput == t.sfarsit;
 }

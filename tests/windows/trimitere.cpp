@@ -31,7 +31,8 @@ bool pereche(Legatura &trimite, Legatura &cititor) {
     if (!retea_ascultare("127.0.0.1", port)) {
       continue;
     }
-    cititor = retea_tinta("127.0.0.1", port) > 0 ? retea_reconectare() : -1;
+    Adresa a{};
+    cititor = retea_cautare("127.0.0.1", port, &a, 1) > 0 ? retea_conectare_la(a) : -1;
     for (int k = 0; k < 1000 && cititor >= 0 && retea_conectata(cititor) == 0; k++) {
       retea_asteptare_conectare(cititor, 5);
     }

@@ -1,0 +1,303 @@
+// The game's connection as one machine. Everything it knows is in one
+// object, `Retea`; each step is a function of what happened (the time
+// now, a line the player typed, the end of the player's input, a turn of
+// the loop in which sockets may have something), and everything it does
+// to the world (bytes sent, connections opened, closed or given up, the
+// listener stopped) goes through its edge, `Margine`: the system's
+// sockets in the program, byte strings and a clock of their own in the
+// tests. The machine never reads a clock and never waits.
+#pragma once
+
+#include <cstddef>
+
+#include "retea.h"
+
+// ---- The edge ---------------------------------------------------------------
+
+// What the machine does to the world, and how it reads what came: the
+// platform's sockets (`MARGINE_SISTEM`), or a test's stand-ins. Each has
+// the meaning of the platform function of the same name in retea.h.
+struct Margine {
+  long (*trimitere_la)(Legatura l, const char *s, std::size_t n);
+  long (*citire_de_la)(Legatura l, char *buf, std::size_t n);
+  bool (*deschisa)(Legatura l);
+  void (*inchidere_a)(Legatura l);
+  void (*abandon)(Legatura l);
+  void (*sfarsit_la)(Legatura l);
+  void (*paza)(Legatura l);
+  Legatura (*acceptare)(char *de_la, std::size_t max);
+  Legatura (*ascultator)();
+  void (*fara_ascultare)();
+  std::size_t (*cautare)(const char *nume, const char *port, Adresa *a, std::size_t max);
+  Legatura (*conectare_la)(const Adresa &a);
+  int (*conectata)(Legatura l);
+  bool (*aleator)(unsigned char *b, std::size_t n);
+};
+
+// The system's sockets.
+extern const Margine MARGINE_SISTEM;
+
+// ---- Times ------------------------------------------------------------------
+
+// A sign of life goes after this long without anything sent; a connection
+// silent this long is broken; a seat is kept this long unless the host
+// says otherwise.
+constexpr long long SEMN_MS = 1000;
+constexpr long long TACERE_MS = 11000;
+constexpr long long LOC_PASTRAT_MS = 120000;
+
+// How long the other side has to greet.
+constexpr long long TIMP_SALUT_MS = 10000;
+
+// How long a connection being made is given before another is started (a
+// connection started in a break may hang on the system's slow retries).
+constexpr long long INCERCARE_MS = 2000;
+
+// How long the game's connection has to show it is alive (the guest's
+// signs of life come every second) before a guest coming back with the
+// seat's token takes its place.
+constexpr long long TINUT_MS = 2000;
+
+// Where a connection comes from ("address port N"), and a message about
+// it, as long as they may be.
+constexpr std::size_t DE_LA_MAX = 300;
+constexpr std::size_t MESAJ_MAX = 400;
+
+// ---- The parts of its state ---------------------------------------------------
+
+// What came from the other side and is not yet taken: a few lines,
+// whatever the other side sends. In the framed form the start of `primit`
+// up to `analizat` holds only whole lines of the player's, each still with
+// its mark, and the connection's own lines are taken out as they come.
+struct Primire {
+  char primit[4 * (LINIE_RETEA_MAX + 2)];
+  std::size_t plin;
+  std::size_t analizat;
+  bool inchis;
+  int forma;
+  unsigned long long numar;         // the player's lines come whole
+  long long confirmare;             // the newest count the other side gave, or -1
+  char jeton[JETON_LUNG + 1];       // the token it gave, when are_jeton
+  bool are_jeton;
+  long long loc_s;                  // the seat's time the host gave, or -1
+  bool ocupat;                      // the host said its game has its player 2
+};
+
+// What this side sends in the framed form. The player's lines are kept in
+// a ring, each with its mark, until the other side confirms it has them.
+// Positions count bytes since the game began: the ring holds those from
+// `inceput` to `sfarsit`, and those up to `trimis` are handed to the
+// connection. The connection's own line on its way goes between the
+// player's lines, never inside one.
+constexpr std::size_t INEL_MAX = 16384;
+struct Trimise {
+  char inel[INEL_MAX];
+  unsigned long long inceput;
+  unsigned long long trimis;
+  unsigned long long sfarsit;
+  unsigned long long puse;
+  unsigned long long confirmate;
+  char proprie[SALUT_MAX + 8];
+  std::size_t proprie_n;
+  std::size_t proprie_dat;
+};
+
+// A connection whose greeting is awaited. At the host, a guest coming
+// back while the game's connection still seems up is held (`tinut_din`:
+// since when, 0 for not held) until then plus TINUT_MS: taken back only if
+// nothing comes on the game's connection meanwhile.
+struct Asteptat {
+  Legatura l;
+  char primit[SALUT_MAX];
+  std::size_t n;
+  long long pana_la;
+  char de_la[DE_LA_MAX];
+  long long tinut_din;
+};
+
+// The guest's connection being made in a break, when it was started, and
+// how many tries in a row the host's computer refused.
+struct Incercare {
+  Asteptat a;
+  bool conectata;
+  long long pornita;
+  std::size_t refuzate;
+};
+
+// The lines the connection has for the player, in order; when many come
+// at once, the newest few.
+constexpr std::size_t VESTI_MAX = 4;
+struct Vesti {
+  char text[VESTI_MAX][MESAJ_MAX];
+  bool numarate[VESTI_MAX];
+  std::size_t puse;
+  std::size_t luate;
+  char luata[MESAJ_MAX];
+};
+
+// The host a guest joins: its name or address and port as typed, and the
+// addresses the last look-up gave, the next to try among them.
+constexpr std::size_t TINTA_ADRESE_MAX = 4;
+struct Tinta {
+  char nume[256];
+  char port[32];
+  Adresa adrese[TINTA_ADRESE_MAX];
+  std::size_t numar;
+  std::size_t urmatoarea;
+};
+
+// None yet; connected; broken, waited out; ended.
+enum Stare { NICIUNA, LEGAT, CAZUT, INCHEIAT };
+
+// ---- The machine --------------------------------------------------------------
+
+struct Retea {
+  const Margine *margine;
+  long long acum; // the time of the step under way
+  Stare stare;
+  int forma;   // the form of the lines: 1 plain, 2 framed
+  bool gazda;  // this side holds the game, and player 2's seat
+  long long loc_pastrat_ms;
+  Legatura conexiune;
+  bool ascultare; // the host still listens for the guest coming back
+  char jeton[JETON_LUNG + 1];
+  bool are_jeton;
+  long long ultima_primire;
+  long long ultima_trimitere;
+  long long cazut_la;
+  bool numar_datorat;  // lines came: the count is due
+  bool asteapta_numar; // back: nothing sent before the host's count
+  bool sfarsit_cerut;  // this player's input has ended
+  bool sfarsit_trimis; // and its end is sent
+  bool loc_cerut;      // plain form: a send waits for room
+  Preluare de_spus;    // the end, to be told once
+  unsigned long long respinse; // connections turned away during the game
+  Primire primire;
+  Trimise trimise;
+  Asteptat asteptati[ASTEPTATI_MAX]; // the host's, oldest first
+  std::size_t asteptati_numar;
+  Incercare incercare;
+  Vesti vesti;
+  Tinta tinta;
+};
+
+// A machine with nothing yet, acting through margine, keeping a seat loc_ms.
+void masina_noua(Retea &r, const Margine &margine, long long loc_ms);
+
+// Connection l is the game's from now on, in the given form of the lines;
+// the host gives a guest of the framed form its token.
+void masina_pornire(Retea &r, Legatura l, int forma, bool gazda, long long acum);
+
+// The player's line s (n bytes, its line end included) is to be sent: the
+// count taken (0 when there is no room for it now), -1 once the game at
+// two computers has ended.
+long masina_linie(Retea &r, const char *s, std::size_t n, long long acum);
+
+// This player's input has ended.
+void masina_sfarsit_linii(Retea &r, long long acum);
+
+// This side leaves now: the other side reads its end. Only a call to the
+// edge, so safe in a signal handler with the system's sockets.
+void masina_plecare(const Retea &r);
+
+// One turn: takes what has come, sends what waits and the sign of life,
+// notices silence, waits out a break, turns strangers away. The end of
+// the other player's lines, found once; else PRELUARE_DATE.
+Preluare masina_pas(Retea &r, long long acum);
+
+// What to wait on, and until when (RETEA_URMARITE, RETEA_TERMEN_MS,
+// RETEA_RAMAS_S, retea_urmarita, RETEA_TRIMITERE_IN_CURS in retea.h).
+std::size_t masina_urmarite(const Retea &r, Urmarit *u);
+int masina_termen_ms(const Retea &r, long long acum);
+int masina_ramas_s(const Retea &r, long long acum);
+bool masina_urmarita(const Retea &r);
+bool masina_in_curs(const Retea &r);
+
+// The next line for the player, or null (RETEA_VESTE).
+const char *masina_veste(Retea &r, bool &numarata);
+
+// ---- Its steps, file by file ------------------------------------------------
+
+// linii.cpp: the receiving side.
+void primire_noua(Primire &p, int forma);
+void primire_reluata(Primire &p); // a line cut short by a break is dropped
+Citit primire_de_la(Retea &r, Legatura l);
+bool primire_plina(const Primire &p);
+bool primire_epuizata(const Primire &p);
+long linie_primita(Primire &p, char *out);
+// The newest count, token, seat's time and the host's word that its game
+// has its player 2, each taken once.
+long long confirmare_luata(Primire &p);
+bool jeton_luat(Primire &p, char *jeton);
+long long loc_luat_s(Primire &p);
+bool ocupat_luat(Primire &p);
+
+// trimise.cpp: the sending side of the framed form.
+void trimise_noi(Trimise &t);
+bool trimise_loc(const Trimise &t, std::size_t n);
+void trimise_punere(Trimise &t, const char *s, std::size_t n);
+bool trimise_confirmare(Trimise &t, unsigned long long m); // false: m lines never sent
+void trimise_de_la_capat(Trimise &t); // a new connection: all unconfirmed again
+bool trimise_proprie(Trimise &t, const char *text); // false: another on its way
+long trimise_golire(Retea &r, Legatura l);          // bytes taken, -1: gone
+bool trimise_golite(const Trimise &t);
+bool trimise_confirmate(const Trimise &t);
+
+// asteptati.cpp: greetings awaited.
+// What came of a greeting: not yet known; a wrong one; the connection
+// closed; nothing whole in its time (the other side does not answer); a
+// proper one.
+enum Salut { NECUNOSCUT, GRESIT, INCHIS, TACUT, BUN };
+// Sends the greeting text on l (a connection just made) and starts
+// awaiting the other side's: one that takes no greeting is given up at once.
+Asteptat asteptare_noua(Retea &r, Legatura l, const char *de_la, const char *salut_trimis);
+// Reads what has come of a's greeting a byte at a time, so nothing after it
+// is taken here. For the host (`de_oaspete`) a guest's greeting counts
+// only from a connection still open.
+Salut salut(Retea &r, Asteptat &a, bool de_oaspete);
+// Takes everyone who has connected and greets them, a newer making the
+// oldest give way. False when no more can be taken.
+bool asteptati_primire(Retea &r);
+void asteptati_scoatere(Retea &r, std::size_t i);
+// Turns connection i away, told in text by format (its one %s: whence).
+void asteptati_respingere(Retea &r, std::size_t i, const char *format, char *text,
+                          std::size_t max);
+void asteptati_inchidere(Retea &r);
+// Milliseconds until the first of n greetings is due; -1 when none is.
+int pana_la_primul(const Asteptat *a, std::size_t n, long long acum);
+
+// revenire.cpp: coming back after a break.
+// The guest's step of connecting again: the connection once the host has
+// greeted on it; -1 while none is; -2 once every address of the host has
+// refused a try: its game is gone.
+Legatura revenire_oaspete(Retea &r);
+void revenire_oaspete_oprire(Retea &r);
+// The host's step: the connection of the guest holding the seat, with in
+// primite its count of lines received; -1 when it is not there. A greeting
+// with the token is held TINUT_MS while the game's connection seems up.
+// Others are turned away, told in veste (empty: nothing to tell), and
+// `respins` set.
+Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std::size_t max,
+                        bool &respins);
+std::size_t revenire_urmarite(const Retea &r, Urmarit *u, std::size_t max);
+int revenire_termen_ms(const Retea &r, long long acum);
+
+// vesti.cpp: keeps text for the player; a count (`numarata`) replaces the
+// last count shown where nothing came between.
+void vestire(Vesti &v, const char *text, bool numarata = false);
+
+// tinta.cpp: the host to join (retea_tinta and its kin in retea.h).
+std::size_t tinta_noua(Retea &r, const char *adresa, const char *port);
+Legatura tinta_urmatoare(Retea &r);
+
+// sesiune.cpp: the game's connection.
+bool jeton_nou(Retea &r); // false: no secrets to make one from
+void sesiune_incheiere(Retea &r, Preluare p);
+void sesiune_trimitere(Retea &r);
+void sesiune_citire(Retea &r);
+void sesiune_gazda(Retea &r);
+void sesiune_cadere(Retea &r);
+
+// deschidere.cpp: opening the connection before the game (RETEA_DESCHIDERE),
+// driving the machine with the system's clock and waits.
+int deschidere(Retea &r, bool gazda, const char *adresa, const char *port);
