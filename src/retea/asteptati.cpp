@@ -12,7 +12,7 @@ Asteptat asteptare_noua(Retea &r, Legatura l, const char *de_la, const char *sal
   a.pana_la = r.acum + TIMP_SALUT_MS;
   std::snprintf(a.de_la, sizeof a.de_la, "%s", de_la);
   const std::size_t n = std::strlen(salut_trimis);
-  if (r.margine->trimitere_la(l, salut_trimis, n) != static_cast<long>(n)) {
+  if (r.margine.trimitere_la(l, salut_trimis, n) != static_cast<long>(n)) {
     a.pana_la = r.acum; // a fresh connection that takes no greeting: given up at once
   }
   return a;
@@ -22,12 +22,12 @@ Salut salut(Retea &r, Asteptat &a, bool de_oaspete) {
   for (;;) {
     const int cum = salut_primit(a.primit, a.n);
     if (cum > 0) {
-      return !de_oaspete || r.margine->deschisa(a.l) ? BUN : INCHIS;
+      return !de_oaspete || r.margine.deschisa(a.l) ? BUN : INCHIS;
     }
     if (cum == 0) {
       return GRESIT;
     }
-    const long k = r.margine->citire_de_la(a.l, a.primit + a.n, 1);
+    const long k = r.margine.citire_de_la(a.l, a.primit + a.n, 1);
     if (k == 1) {
       a.n++;
       continue;
@@ -58,13 +58,13 @@ void asteptati_scoatere(Retea &r, std::size_t i) {
 void asteptati_respingere(Retea &r, std::size_t i, const char *format, char *text,
                           std::size_t max) {
   std::snprintf(text, max, format, r.asteptati[i].de_la);
-  r.margine->inchidere_a(r.asteptati[i].l);
+  r.margine.inchidere_a(r.asteptati[i].l);
   asteptati_scoatere(r, i);
 }
 
 void asteptati_inchidere(Retea &r) {
   for (std::size_t i = 0; i < r.asteptati_numar; i++) {
-    r.margine->inchidere_a(r.asteptati[i].l);
+    r.margine.inchidere_a(r.asteptati[i].l);
   }
   r.asteptati_numar = 0;
 }
@@ -72,7 +72,7 @@ void asteptati_inchidere(Retea &r) {
 bool asteptati_primire(Retea &r) {
   for (;;) {
     char de_la[DE_LA_MAX];
-    const Legatura l = r.margine->acceptare(de_la, sizeof de_la);
+    const Legatura l = r.margine.acceptare(de_la, sizeof de_la);
     if (l == -1) {
       return true;
     }
@@ -80,7 +80,7 @@ bool asteptati_primire(Retea &r) {
       return false;
     }
     if (r.asteptati_numar == ASTEPTATI_MAX) {
-      r.margine->inchidere_a(r.asteptati[0].l); // the oldest gives way, without a word
+      r.margine.inchidere_a(r.asteptati[0].l); // the oldest gives way, without a word
       asteptati_scoatere(r, 0);
     }
     r.asteptati[r.asteptati_numar++] = asteptare_noua(r, l, de_la, SALUT);

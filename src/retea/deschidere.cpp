@@ -153,14 +153,14 @@ Legatura legare(Retea &r, const char *adresa, const char *port) {
                                  ? pornita + INCERCARE_MS
                                  : inceput + CONECTARE_MS;
       retea_asteptare_conectare(l, static_cast<int>(pana - acum));
-      c = r.margine->conectata(l);
+      c = r.margine.conectata(l);
       acum = ceas_ms();
     }
     if (c > 0) {
       return l;
     }
     if (l >= 0) {
-      r.margine->abandon(l);
+      r.margine.abandon(l);
     }
     cazute = c < 0 ? cazute + 1 : 0;
     if (cazute >= adrese) {
@@ -205,7 +205,7 @@ int alaturare(Retea &r, const char *adresa, const char *port) {
   }
   const int forma = s == BUN ? salut_primit(a.primit, a.n) : 0;
   if (forma != 1 && forma != 2) {
-    r.margine->inchidere_a(l);
+    r.margine.inchidere_a(l);
     std::snprintf(text, sizeof text,
                   s == INCHIS  ? "%s port %s a inchis conexiunea"
                   : s == TACUT ? "%s port %s nu raspunde"

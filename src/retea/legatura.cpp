@@ -3,17 +3,17 @@
 #include "ceas.h"
 #include "masina.h"
 
-const Margine MARGINE_SISTEM = {
-    retea_trimitere_la, retea_citire_de_la, retea_deschisa,  retea_inchidere_a,
-    retea_abandon,      retea_sfarsit_la,   retea_paza,      retea_acceptare,
-    retea_ascultator,   retea_fara_ascultare, retea_cautare, retea_conectare_la,
-    retea_conectata,    retea_aleator};
-
 namespace {
 
+// The machine, on the system's sockets.
 Retea retea = [] {
   Retea r{};
-  masina_noua(r, MARGINE_SISTEM, LOC_PASTRAT_MS);
+  const Margine sistem = {retea_trimitere_la,   retea_citire_de_la, retea_deschisa,
+                          retea_inchidere_a,    retea_abandon,      retea_sfarsit_la,
+                          retea_paza,           retea_acceptare,    retea_ascultator,
+                          retea_fara_ascultare, retea_cautare,      retea_conectare_la,
+                          retea_conectata,      retea_aleator};
+  masina_noua(r, sistem, LOC_PASTRAT_MS);
   return r;
 }();
 

@@ -198,7 +198,7 @@ Citit primire_de_la(Retea &r, Legatura l) {
   Primire &p = r.primire;
   Citit c = CITIT_NIMIC;
   while (!p.inchis && p.plin < sizeof p.primit) {
-    const long n = r.margine->citire_de_la(l, p.primit + p.plin, sizeof p.primit - p.plin);
+    const long n = r.margine.citire_de_la(l, p.primit + p.plin, sizeof p.primit - p.plin);
     if (n == -1) {
       break;
     }

@@ -6,7 +6,7 @@
 #include "masina.h"
 
 void masina_noua(Retea &r, const Margine &margine, long long loc_ms) {
-  r.margine = &margine;
+  r.margine = margine;
   r.acum = 0;
   r.stare = NICIUNA;
   r.forma = 1;
@@ -32,14 +32,14 @@ void masina_noua(Retea &r, const Margine &margine, long long loc_ms) {
 void masina_pornire(Retea &r, Legatura l, int f, bool g, long long acum) {
   r.acum = acum;
   r.conexiune = l;
-  r.margine->paza(l);
+  r.margine.paza(l);
   r.forma = f;
   r.gazda = g;
   r.stare = LEGAT;
   primire_noua(r.primire, f);
   trimise_noi(r.trimise);
   r.ultima_primire = r.ultima_trimitere = acum;
-  r.ascultare = r.margine->ascultator() >= 0;
+  r.ascultare = r.margine.ascultator() >= 0;
   if (f == 2 && g && jeton_nou(r)) {
     char j[SALUT_MAX];
     // The token, and how long the seat is kept: the guest tries as long.
@@ -52,7 +52,7 @@ void masina_pornire(Retea &r, Legatura l, int f, bool g, long long acum) {
 long masina_linie(Retea &r, const char *s, std::size_t n, long long acum) {
   r.acum = acum;
   if (r.forma == 1) {
-    const long k = r.conexiune >= 0 ? r.margine->trimitere_la(r.conexiune, s, n) : -1;
+    const long k = r.conexiune >= 0 ? r.margine.trimitere_la(r.conexiune, s, n) : -1;
     r.loc_cerut = k >= 0 && static_cast<std::size_t>(k) < n;
     return k;
   }
@@ -71,7 +71,7 @@ void masina_sfarsit_linii(Retea &r, long long acum) {
   r.acum = acum;
   if (r.forma == 1) {
     if (r.conexiune >= 0) {
-      r.margine->sfarsit_la(r.conexiune);
+      r.margine.sfarsit_la(r.conexiune);
     }
     return;
   }
@@ -81,7 +81,7 @@ void masina_sfarsit_linii(Retea &r, long long acum) {
 
 void masina_plecare(const Retea &r) {
   if (r.conexiune >= 0) {
-    r.margine->sfarsit_la(r.conexiune);
+    r.margine.sfarsit_la(r.conexiune);
   }
 }
 
@@ -110,9 +110,9 @@ Preluare masina_pas(Retea &r, long long acum) {
 std::size_t masina_urmarite(const Retea &r, Urmarit *u) {
   std::size_t n = 0;
   const bool citire_ok = r.stare == LEGAT && !primire_plina(r.primire) && !r.primire.inchis;
-  const bool scriere = r.forma == 1 ? r.loc_cerut
-                                    : r.stare == LEGAT && !r.asteapta_numar &&
-                                          !trimise_golite(r.trimise);
+  const bool scriere = r.forma == 1
+                           ? r.loc_cerut
+                           : r.stare == LEGAT && !r.asteapta_numar && !trimise_golite(r.trimise);
   if (r.conexiune >= 0 && (citire_ok || scriere)) {
     u[n++] = {r.conexiune, citire_ok, scriere};
   }

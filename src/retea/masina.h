@@ -15,7 +15,7 @@
 // ---- The edge ---------------------------------------------------------------
 
 // What the machine does to the world, and how it reads what came: the
-// platform's sockets (`MARGINE_SISTEM`), or a test's stand-ins. Each has
+// platform's sockets, or a test's stand-ins. Each has
 // the meaning of the platform function of the same name in retea.h.
 struct Margine {
   long (*trimitere_la)(Legatura l, const char *s, std::size_t n);
@@ -33,9 +33,6 @@ struct Margine {
   int (*conectata)(Legatura l);
   bool (*aleator)(unsigned char *b, std::size_t n);
 };
-
-// The system's sockets.
-extern const Margine MARGINE_SISTEM;
 
 // ---- Times ------------------------------------------------------------------
 
@@ -75,12 +72,12 @@ struct Primire {
   std::size_t analizat;
   bool inchis;
   int forma;
-  unsigned long long numar;         // the player's lines come whole
-  long long confirmare;             // the newest count the other side gave, or -1
-  char jeton[JETON_LUNG + 1];       // the token it gave, when are_jeton
+  unsigned long long numar;   // the player's lines come whole
+  long long confirmare;       // the newest count the other side gave, or -1
+  char jeton[JETON_LUNG + 1]; // the token it gave, when are_jeton
   bool are_jeton;
-  long long loc_s;                  // the seat's time the host gave, or -1
-  bool ocupat;                      // the host said its game has its player 2
+  long long loc_s; // the seat's time the host gave, or -1
+  bool ocupat;     // the host said its game has its player 2
 };
 
 // What this side sends in the framed form. The player's lines are kept in
@@ -152,11 +149,11 @@ enum Stare { NICIUNA, LEGAT, CAZUT, INCHEIAT };
 // ---- The machine --------------------------------------------------------------
 
 struct Retea {
-  const Margine *margine;
+  Margine margine;
   long long acum; // the time of the step under way
   Stare stare;
-  int forma;   // the form of the lines: 1 plain, 2 framed
-  bool gazda;  // this side holds the game, and player 2's seat
+  int forma;  // the form of the lines: 1 plain, 2 framed
+  bool gazda; // this side holds the game, and player 2's seat
   long long loc_pastrat_ms;
   Legatura conexiune;
   bool ascultare; // the host still listens for the guest coming back
@@ -165,12 +162,12 @@ struct Retea {
   long long ultima_primire;
   long long ultima_trimitere;
   long long cazut_la;
-  bool numar_datorat;  // lines came: the count is due
-  bool asteapta_numar; // back: nothing sent before the host's count
-  bool sfarsit_cerut;  // this player's input has ended
-  bool sfarsit_trimis; // and its end is sent
-  bool loc_cerut;      // plain form: a send waits for room
-  Preluare de_spus;    // the end, to be told once
+  bool numar_datorat;          // lines came: the count is due
+  bool asteapta_numar;         // back: nothing sent before the host's count
+  bool sfarsit_cerut;          // this player's input has ended
+  bool sfarsit_trimis;         // and its end is sent
+  bool loc_cerut;              // plain form: a send waits for room
+  Preluare de_spus;            // the end, to be told once
   unsigned long long respinse; // connections turned away during the game
   Primire primire;
   Trimise trimise;
@@ -237,7 +234,7 @@ void trimise_noi(Trimise &t);
 bool trimise_loc(const Trimise &t, std::size_t n);
 void trimise_punere(Trimise &t, const char *s, std::size_t n);
 bool trimise_confirmare(Trimise &t, unsigned long long m); // false: m lines never sent
-void trimise_de_la_capat(Trimise &t); // a new connection: all unconfirmed again
+void trimise_de_la_capat(Trimise &t);               // a new connection: all unconfirmed again
 bool trimise_proprie(Trimise &t, const char *text); // false: another on its way
 long trimise_golire(Retea &r, Legatura l);          // bytes taken, -1: gone
 bool trimise_golite(const Trimise &t);
@@ -260,8 +257,7 @@ Salut salut(Retea &r, Asteptat &a, bool de_oaspete);
 bool asteptati_primire(Retea &r);
 void asteptati_scoatere(Retea &r, std::size_t i);
 // Turns connection i away, told in text by format (its one %s: whence).
-void asteptati_respingere(Retea &r, std::size_t i, const char *format, char *text,
-                          std::size_t max);
+void asteptati_respingere(Retea &r, std::size_t i, const char *format, char *text, std::size_t max);
 void asteptati_inchidere(Retea &r);
 // Milliseconds until the first of n greetings is due; -1 when none is.
 int pana_la_primul(const Asteptat *a, std::size_t n, long long acum);

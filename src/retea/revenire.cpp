@@ -37,7 +37,7 @@ bool refuzat_peste_tot(Retea &r, int c) {
 void revenire_oaspete_oprire(Retea &r) {
   Incercare &i = r.incercare;
   if (i.a.l >= 0) {
-    r.margine->abandon(i.a.l);
+    r.margine.abandon(i.a.l);
   }
   i.a.l = -1;
   i.conectata = false;
@@ -46,14 +46,17 @@ void revenire_oaspete_oprire(Retea &r) {
 Legatura revenire_oaspete(Retea &r) {
   Incercare &i = r.incercare;
   if (i.a.l >= 0 && !i.conectata) {
-    const int c = r.margine->conectata(i.a.l);
+    int c = r.margine.conectata(i.a.l);
+    if (c == 0 && r.acum - i.pornita >= INCERCARE_MS) {
+      c = -1; // unanswered in its time: no refusal, whatever came before
+    }
     if (c > 0) {
       char salut_trimis[SALUT_MAX];
       std::snprintf(salut_trimis, sizeof salut_trimis, "XSIO 2 %.32s %llu\n", r.jeton,
                     r.primire.numar);
       i.a = asteptare_noua(r, i.a.l, "", salut_trimis);
       i.conectata = true;
-    } else if (c < 0 || r.acum - i.pornita >= INCERCARE_MS) {
+    } else if (c < 0) {
       revenire_oaspete_oprire(r);
     }
     if (refuzat_peste_tot(r, c)) {
@@ -89,7 +92,7 @@ Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std:
   respins = false;
   if (r.ascultare && !asteptati_primire(r)) {
     r.ascultare = false; // nobody more can come back; the listener goes
-    r.margine->fara_ascultare();
+    r.margine.fara_ascultare();
     std::snprintf(veste, max, "xsio: nu mai pot astepta jucatori");
     return -1;
   }
@@ -105,7 +108,7 @@ Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std:
       // Closed before it greeted, or after: nobody is there to turn
       // away. So go the guest's own tries that it gave up while this
       // side did not answer (stopped, say): no stranger to tell of.
-      r.margine->inchidere_a(r.asteptati[i].l);
+      r.margine.inchidere_a(r.asteptati[i].l);
       asteptati_scoatere(r, i);
       continue;
     }
@@ -128,7 +131,7 @@ Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std:
       return l;
     }
     if (s == BUN && salut_primit(a.primit, a.n) >= 2) {
-      r.margine->trimitere_la(a.l, "R\n", 2); // a guest of this game: told why
+      r.margine.trimitere_la(a.l, "R\n", 2); // a guest of this game: told why
     }
     respins = true;
     asteptati_respingere(r, i,
@@ -148,7 +151,7 @@ std::size_t revenire_urmarite(const Retea &r, Urmarit *u, std::size_t max) {
   if (i.a.l >= 0 && n < max) {
     u[n++] = {i.a.l, i.conectata, !i.conectata};
   }
-  const Legatura a = r.margine->ascultator();
+  const Legatura a = r.margine.ascultator();
   if (a >= 0 && n < max) {
     u[n++] = {a, true, false};
   }

@@ -29,10 +29,10 @@ bool numar_pus(Retea &r) {
 /* Connection l is the game's from now on, in place of any broken one. */
 void legare(Retea &r, Legatura l) {
   if (r.conexiune >= 0) {
-    r.margine->abandon(r.conexiune);
+    r.margine.abandon(r.conexiune);
   }
   r.conexiune = l;
-  r.margine->paza(l);
+  r.margine.paza(l);
   primire_reluata(r.primire);
   r.stare = LEGAT;
   r.ultima_primire = r.ultima_trimitere = r.acum;
@@ -59,7 +59,7 @@ void cadere(Retea &r, Citit cum) {
     sesiune_incheiere(r, PRELUARE_EXPIRAT);
     return;
   }
-  r.margine->abandon(r.conexiune);
+  r.margine.abandon(r.conexiune);
   r.conexiune = -1;
   primire_reluata(r.primire);
   r.stare = CAZUT;
@@ -79,7 +79,7 @@ void cadere(Retea &r, Citit cum) {
  */
 void luare_inapoi(Retea &r, Legatura l, unsigned long long lor) {
   if (!trimise_confirmare(r.trimise, lor)) {
-    r.margine->inchidere_a(l);
+    r.margine.inchidere_a(l);
     vestire(r.vesti, "xsio: conexiune respinsa: spune ca are linii netrimise");
     return;
   }
@@ -100,7 +100,7 @@ void luare_inapoi(Retea &r, Legatura l, unsigned long long lor) {
 
 bool jeton_nou(Retea &r) {
   unsigned char b[JETON_LUNG / 2];
-  if (!r.margine->aleator(b, sizeof b)) {
+  if (!r.margine.aleator(b, sizeof b)) {
     return false;
   }
   for (std::size_t i = 0; i < sizeof b; i++) {
@@ -117,12 +117,12 @@ void sesiune_incheiere(Retea &r, Preluare p) {
   r.de_spus = p;
   if (r.forma == 2) {
     if (r.conexiune >= 0) {
-      r.margine->inchidere_a(r.conexiune);
+      r.margine.inchidere_a(r.conexiune);
       r.conexiune = -1;
     }
     revenire_oaspete_oprire(r);
     asteptati_inchidere(r);
-    r.margine->fara_ascultare();
+    r.margine.fara_ascultare();
   }
 }
 
@@ -148,8 +148,9 @@ void sesiune_trimitere(Retea &r) {
   if (k > 0) {
     r.ultima_trimitere = acum;
   }
-  if (r.sfarsit_cerut && !r.sfarsit_trimis && trimise_golite(r.trimise) && trimise_confirmate(r.trimise)) {
-    r.margine->sfarsit_la(r.conexiune);
+  if (r.sfarsit_cerut && !r.sfarsit_trimis && trimise_golite(r.trimise) &&
+      trimise_confirmate(r.trimise)) {
+    r.margine.sfarsit_la(r.conexiune);
     r.sfarsit_trimis = true;
   }
 }
@@ -164,13 +165,14 @@ void sesiune_citire(Retea &r) {
     // input having ended, the close is the game's own end, not a player
     // who left.
     const long long m = confirmare_luata(r.primire);
-    const bool numar_bun = m < 0 || trimise_confirmare(r.trimise, static_cast<unsigned long long>(m));
+    const bool numar_bun =
+        m < 0 || trimise_confirmare(r.trimise, static_cast<unsigned long long>(m));
     const bool tot_primit = numar_bun && trimise_golite(r.trimise) && trimise_confirmate(r.trimise);
     const bool ocupat = !r.gazda && ocupat_luat(r.primire); // the host's word before it closed
-    sesiune_incheiere(r, ocupat                        ? PRELUARE_OCUPAT
-                      : r.sfarsit_cerut && tot_primit ? PRELUARE_DATE
-                      : r.asteapta_numar              ? PRELUARE_RESPINS
-                                                    : PRELUARE_INCHISA);
+    sesiune_incheiere(r, ocupat                          ? PRELUARE_OCUPAT
+                         : r.sfarsit_cerut && tot_primit ? PRELUARE_DATE
+                         : r.asteapta_numar              ? PRELUARE_RESPINS
+                                                         : PRELUARE_INCHISA);
     return;
   }
   if (c == CITIT_PIERDUT || c == CITIT_TACERE) {

@@ -15,7 +15,7 @@ namespace {
 void cautare(Retea &r) {
   Tinta &t = r.tinta;
   Adresa gasite[TINTA_ADRESE_MAX];
-  const std::size_t n = r.margine->cautare(t.nume, t.port, gasite, TINTA_ADRESE_MAX);
+  const std::size_t n = r.margine.cautare(t.nume, t.port, gasite, TINTA_ADRESE_MAX);
   for (std::size_t i = 0; i < n; i++) {
     t.adrese[i] = gasite[i];
   }
@@ -45,5 +45,5 @@ Legatura tinta_urmatoare(Retea &r) {
   if (t.numar == 0) {
     return -1;
   }
-  return r.margine->conectare_la(t.adrese[t.urmatoarea++]);
+  return r.margine.conectare_la(t.adrese[t.urmatoarea++]);
 }

@@ -69,7 +69,7 @@ long trimise_golire(Retea &r, Legatura l) {
   for (;;) {
     if (t.proprie_n != 0 && (t.proprie_dat > 0 || intre_linii(t))) {
       const long k =
-          r.margine->trimitere_la(l, t.proprie + t.proprie_dat, t.proprie_n - t.proprie_dat);
+          r.margine.trimitere_la(l, t.proprie + t.proprie_dat, t.proprie_n - t.proprie_dat);
       if (k < 0) {
         return -1;
       }
@@ -97,7 +97,7 @@ long trimise_golire(Retea &r, Legatura l) {
         bucata = static_cast<std::size_t>(static_cast<const char *>(nl) - (t.inel + de_la)) + 1;
       }
     }
-    const long k = r.margine->trimitere_la(l, t.inel + de_la, bucata);
+    const long k = r.margine.trimitere_la(l, t.inel + de_la, bucata);
     if (k < 0) {
       return -1;
     }

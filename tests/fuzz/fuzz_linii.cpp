@@ -13,7 +13,7 @@
 #include <string>
 
 #include "console/posix/caractere.h"
-#include "retea/retea.h"
+#include "retea/masina.h"
 
 namespace {
 
@@ -98,8 +98,10 @@ int forma(const std::string &s, bool inceput) {
 
 } // namespace
 
+namespace {
+
 // The other side, as the fuzzer sends it: pieces of a size the input chose.
-long retea_citire_de_la(Legatura /*l*/, char *buf, std::size_t n) {
+long citire_de_la(Legatura /*l*/, char *buf, std::size_t n) {
   if (ramas == 0) {
     return 0;
   }
@@ -110,6 +112,18 @@ long retea_citire_de_la(Legatura /*l*/, char *buf, std::size_t n) {
   ramas -= k;
   return static_cast<long>(k);
 }
+
+// Only reading is done here.
+Margine margine() {
+  Margine m{};
+  m.citire_de_la = citire_de_la;
+  return m;
+}
+
+const Margine MARGINE = margine();
+Retea r{};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   for (std::size_t n = 0; n <= size && n <= SALUT_MAX; n++) {
@@ -132,20 +146,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   const int f = 1 + (data[0] >> 6) % 2;
   date = data + 1;
   ramas = size - 1;
-  primire_noua(f);
+  r.margine = MARGINE;
+  primire_noua(r.primire, f);
   unsigned long long luate = 0;
   char linie[LINIE_RETEA_MAX];
   for (;;) {
-    const Citit c = primire_de_la(0);
+    const Citit c = primire_de_la(r, 0);
     if (c == CITIT_INCHIS) {
-      primire_sfarsit();
+      r.primire.inchis = true;
     }
-    confirmare_luata();
+    confirmare_luata(r.primire);
     char jeton[JETON_LUNG + 1];
-    if (jeton_luat(jeton) && std::strlen(jeton) != JETON_LUNG) {
+    if (jeton_luat(r.primire, jeton) && std::strlen(jeton) != JETON_LUNG) {
       greseala("a token of another length");
     }
-    const long n = linie_primita(linie);
+    const long n = linie_primita(r.primire, linie);
     if (n == -2 || n == -3) {
       break;
     }
@@ -155,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     if (n > static_cast<long>(LINIE_RETEA_MAX)) {
       greseala("a line longer than the protocol allows");
     }
-    if (f == 2 && ++luate > primire_numar()) {
+    if (f == 2 && ++luate > r.primire.numar) {
       greseala("more lines taken than counted");
     }
     aratat.clear();
