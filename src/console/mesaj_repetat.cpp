@@ -24,7 +24,11 @@ bool mesaj_pastrat() {
 
 void repetare_mesaj() {
   if (mesaj_pastrat()) {
-    std::cerr << ultimul << '\n' << std::flush;
+    // One write, its line end with it: a key typed as the game ends is
+    // echoed after the line, never inside it.
+    char linie[sizeof ultimul + 1];
+    const int n = std::snprintf(linie, sizeof linie, "%s\n", ultimul);
+    std::cerr.write(linie, n) << std::flush;
     ultimul[0] = '\0';
   }
 }
