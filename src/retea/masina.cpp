@@ -6,6 +6,7 @@
 #include "masina.h"
 
 void masina_noua(Retea &r, const Margine &margine, long long loc_ms) {
+  r = Retea{};
   r.margine = margine;
   r.acum = 0;
   r.stare = NICIUNA;
