@@ -6,7 +6,7 @@
 namespace {
 
 // The art above and below the welcome line.
-const char *const sus[] = {
+const char sus[][48] = {
     R"(  __             _  _                __)",
     R"( /\  _ \        /\\_\_\        /\  __ \ )",
     R"( \ \ \/\ \       \//\\/       \ \ \/\ \ )",
@@ -17,7 +17,7 @@ const char *const sus[] = {
     R"(   /\_\_\_\        /\  _ \         /\  _ \ )",
     R"(   \//\\/         \ \ \/\ \       \ \ \/\ \ )",
 };
-const char *const jos[] = {
+const char jos[][48] = {
     R"(    /\_\/\_\     \ \__\     \ \__\ ///  // / )",
     R"(    \//\//      \/__/      \/__/   /___// )",
     R"( )",

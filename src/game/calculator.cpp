@@ -57,8 +57,11 @@ constexpr int putere_3(int n) {
   return n == 0 ? 1 : 3 * putere_3(n - 1);
 }
 constexpr int POZITII = putere_3(CASUTE); // every board read in base 3
-signed char valoare[POZITII];
-bool stiut[POZITII];
+struct Valori {
+  signed char valoare[POZITII];
+  bool stiut[POZITII];
+};
+Valori valori;
 
 // Below any value a position can have.
 const int sub_orice = -(CASUTE + 2);
@@ -74,8 +77,8 @@ int cheie(const Tabla t) {
 /* The value of the position for the player to move, with perfect play. */
 int evaluare(Tabla t) {
   const int k = cheie(t);
-  if (stiut[k]) {
-    return valoare[k];
+  if (valori.stiut[k]) {
+    return valori.valoare[k];
   }
   int libere = 0;
   for (int i = 0; i < CASUTE; i++) {
@@ -100,8 +103,8 @@ int evaluare(Tabla t) {
       v = w > v ? w : v;
     }
   }
-  valoare[k] = static_cast<signed char>(v);
-  stiut[k] = true;
+  valori.valoare[k] = static_cast<signed char>(v);
+  valori.stiut[k] = true;
   return v;
 }
 

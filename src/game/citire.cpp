@@ -21,40 +21,44 @@ struct Rand {
   std::streambuf *sursa;
   bool inceput;
 };
-Rand randuri[4];
+
+// The streams' lines, and the entry being read, kept to be shown again
+// when it comes from a line already shown (an entry on a terminal's line
+// is never longer).
+struct Citire {
+  Rand randuri[4];
+  char intrare[4096];
+  std::size_t lungime;
+  bool din_rand;
+};
+Citire intrari;
 
 Rand &rand_curent() {
   std::streambuf *sursa = std::cin.rdbuf();
-  for (Rand &r : randuri) {
+  for (Rand &r : intrari.randuri) {
     if (r.sursa == sursa) {
       return r;
     }
   }
-  for (Rand &r : randuri) {
+  for (Rand &r : intrari.randuri) {
     if (r.sursa == nullptr) {
       r.sursa = sursa;
       return r;
     }
   }
-  return randuri[0]; // never more streams than players: at worst shown once more
+  return intrari.randuri[0]; // never more streams than players: at worst shown once more
 }
 
-// The entry being read, kept to be shown again when it comes from a line
-// already shown (an entry on a terminal's line is never longer).
-char intrare[4096];
-std::size_t lungime = 0;
-bool din_rand = false;
-
 void pastrare(int ch) {
-  if (lungime < sizeof intrare) {
-    intrare[lungime++] = traits::to_char_type(ch);
+  if (intrari.lungime < sizeof intrari.intrare) {
+    intrari.intrare[intrari.lungime++] = traits::to_char_type(ch);
   }
 }
 
 /* The entry is read: shown again if it came from a line already shown. */
 void sfarsit_intrare() {
-  if (din_rand) {
-    ARATARE_INTRARE_DIN_RAND(intrare, lungime);
+  if (intrari.din_rand) {
+    ARATARE_INTRARE_DIN_RAND(intrari.intrare, intrari.lungime);
   }
   rand_curent().inceput = true;
 }
@@ -84,8 +88,8 @@ int inceput_intrare() {
     }
     ch = in->snextc();
   }
-  din_rand = r.inceput;
-  lungime = 0;
+  intrari.din_rand = r.inceput;
+  intrari.lungime = 0;
   return ch;
 }
 

@@ -12,11 +12,39 @@
 
 namespace {
 
-// The player at the other computer (1 or 2), 0 for none, and the keyboard
-// here as the console reads it.
-int la_distanta = 0;
-std::streambuf *tastatura = nullptr;
-bool trimis_sfarsit = false; // this player's input has ended
+/*
+ * The player here: a line at a time, at most the longest line the
+ * connection carries, each sent to the other side before the game reads
+ * it. The game here reads exactly what is sent: a longer line is cut
+ * where the sent one is, and a line end ends every line, on both sides
+ * alike. The end of input ends what is sent.
+ */
+struct Local : std::streambuf {
+  char linie[LINIE_RETEA_MAX + 1];
+  int_type underflow() override;
+};
+
+/*
+ * The player at the other computer: a line at a time, shown (made safe by
+ * the console, as typed text is) when the game first reads from it. A line longer than the protocol
+ * allows ends the program (status 3).
+ */
+struct Distanta : std::streambuf {
+  char linie[LINIE_RETEA_MAX + 1];
+  int_type underflow() override;
+};
+
+// Whose keyboard is read: the player at the other computer (1 or 2), 0
+// for none; the keyboard here as the console reads it; and the two
+// sides' streams.
+struct Jucatori {
+  int la_distanta = 0;
+  std::streambuf *tastatura = nullptr;
+  bool trimis_sfarsit = false; // this player's input has ended
+  Local local;
+  Distanta distanta;
+};
+Jucatori jucatori;
 
 /*
  * Sends a line whole, waiting where the game waits whenever the connection
@@ -42,86 +70,65 @@ bool trimitere(const char *s, std::size_t n) {
  * first, through a break if there is one.
  */
 void sfarsit_trimitere() {
-  if (!trimis_sfarsit) {
-    trimis_sfarsit = true;
+  if (!jucatori.trimis_sfarsit) {
+    jucatori.trimis_sfarsit = true;
     RETEA_SFARSIT_TRIMITERE();
     while (RETEA_TRIMITERE_IN_CURS() && ASTEPTARE_TRIMITERE()) {
     }
   }
 }
 
-/*
- * The player here: a line at a time, at most the longest line the
- * connection carries, each sent to the other side before the game reads
- * it. The game here reads exactly what is sent: a longer line is cut
- * where the sent one is, and a line end ends every line, on both sides
- * alike. The end of input ends what is sent.
- */
-struct Local : std::streambuf {
-  char linie[LINIE_RETEA_MAX + 1];
+/* The player here: a line at a time, sent before the game reads it. */
+Local::int_type Local::underflow() {
+  std::size_t n = 0;
+  int_type ch = jucatori.tastatura->sgetc();
+  while (n < LINIE_RETEA_MAX && !traits_type::eq_int_type(ch, traits_type::eof())) {
+    linie[n++] = traits_type::to_char_type(ch);
+    jucatori.tastatura->sbumpc();
+    if (linie[n - 1] == '\n') {
+      break;
+    }
+    ch = jucatori.tastatura->sgetc();
+  }
+  if (n == 0 && primire_epuizata()) {
+    // The other side is gone while this player is to play: nothing more
+    // can be played, and the game ends now, not after this move.
+    SFARSIT(1);
+  }
+  if (n == 0) {
+    sfarsit_trimitere();
+    return traits_type::eof();
+  }
+  if (linie[n - 1] != '\n') {
+    linie[n++] = '\n';
+  }
+  trimitere(linie, n);
+  setg(linie, linie, linie + n);
+  return traits_type::to_int_type(linie[0]);
+}
 
-  int_type underflow() override {
-    std::size_t n = 0;
-    int_type ch = tastatura->sgetc();
-    while (n < LINIE_RETEA_MAX && !traits_type::eq_int_type(ch, traits_type::eof())) {
-      linie[n++] = traits_type::to_char_type(ch);
-      tastatura->sbumpc();
-      if (linie[n - 1] == '\n') {
-        break;
-      }
-      ch = tastatura->sgetc();
+/* The player at the other computer: a line at a time, shown as it is read. */
+Distanta::int_type Distanta::underflow() {
+  for (;;) {
+    const long n = linie_primita(linie);
+    if (n >= 0) {
+      ARATARE_INTRARE(linie, static_cast<std::size_t>(n));
+      linie[n] = '\n';
+      setg(linie, linie, linie + n + 1);
+      return traits_type::to_int_type(linie[0]);
     }
-    if (n == 0 && primire_epuizata()) {
-      // The other side is gone while this player is to play: nothing more
-      // can be played, and the game ends now, not after this move.
-      SFARSIT(1);
-    }
-    if (n == 0) {
-      sfarsit_trimitere();
+    if (n == -2) {
       return traits_type::eof();
     }
-    if (linie[n - 1] != '\n') {
-      linie[n++] = '\n';
+    if (n == -3) {
+      MESAJ("xsio: eroare de protocol: o linie prea lunga de la celalalt jucator");
+      SFARSIT(3);
     }
-    trimitere(linie, n);
-    setg(linie, linie, linie + n);
-    return traits_type::to_int_type(linie[0]);
-  }
-};
-
-/*
- * The player at the other computer: a line at a time, shown (made safe by
- * the console, as typed text is) when the game first reads from it. A line longer than the protocol
- * allows ends the program (status 3).
- */
-struct Distanta : std::streambuf {
-  char linie[LINIE_RETEA_MAX + 1];
-
-  int_type underflow() override {
-    for (;;) {
-      const long n = linie_primita(linie);
-      if (n >= 0) {
-        ARATARE_INTRARE(linie, static_cast<std::size_t>(n));
-        linie[n] = '\n';
-        setg(linie, linie, linie + n + 1);
-        return traits_type::to_int_type(linie[0]);
-      }
-      if (n == -2) {
-        return traits_type::eof();
-      }
-      if (n == -3) {
-        MESAJ("xsio: eroare de protocol: o linie prea lunga de la celalalt jucator");
-        SFARSIT(3);
-      }
-      if (!ASTEPTARE_RETEA(la_distanta)) {
-        return traits_type::eof(); // nothing can be shown any more
-      }
+    if (!ASTEPTARE_RETEA(jucatori.la_distanta)) {
+      return traits_type::eof(); // nothing can be shown any more
     }
   }
-};
-
-Local local;
-Distanta distanta;
+}
 
 } // namespace
 
@@ -131,36 +138,36 @@ Distanta distanta;
  * JUCATORUL before every entry.
  */
 void JUCATORI(int n) {
-  la_distanta = n;
+  jucatori.la_distanta = n;
   std::streambuf *t = CITITOR_TASTATURA(n != 0);
   if (t != nullptr) {
     std::cin.rdbuf(t);
   }
-  tastatura = std::cin.rdbuf();
+  jucatori.tastatura = std::cin.rdbuf();
 }
 
 bool JUCATORUL(int n) {
-  if (la_distanta != 0) {
-    std::cin.rdbuf(n == la_distanta ? static_cast<std::streambuf *>(&distanta) : &local);
+  if (jucatori.la_distanta != 0) {
+    std::cin.rdbuf(n == jucatori.la_distanta ? static_cast<std::streambuf *>(&jucatori.distanta) : &jucatori.local);
   }
-  return n != la_distanta;
+  return n != jucatori.la_distanta;
 }
 
 /* CINE_JOACA: "JUCATOR 1: tu, JUCATOR 2: calculatorul (mediu)" and the like. */
 void CINE_JOACA() {
-  static const char *const niveluri[] = {"usor", "mediu", "greu"};
+  static const char niveluri[][6] = {"usor", "mediu", "greu"};
   char cine[2][40];
   for (int j = 1; j <= 2; j++) {
     if (j == calculator) {
       std::snprintf(cine[j - 1], sizeof cine[j - 1], "calculatorul (%s)",
                     niveluri[nivel >= 0 && nivel <= 2 ? nivel : 1]);
-    } else if (j == la_distanta) {
+    } else if (j == jucatori.la_distanta) {
       std::snprintf(cine[j - 1], sizeof cine[j - 1], "la celalalt calculator");
     } else {
       std::snprintf(cine[j - 1], sizeof cine[j - 1], "tu");
     }
   }
-  if (calculator != 0 || la_distanta != 0) {
+  if (calculator != 0 || jucatori.la_distanta != 0) {
     char text[2 * sizeof cine[0] + 32];
     std::snprintf(text, sizeof text, "JUCATOR 1: %s, JUCATOR 2: %s", cine[0], cine[1]);
     INFORMARE(text);
@@ -168,7 +175,7 @@ void CINE_JOACA() {
 }
 
 void JUCATORI_SFARSIT() {
-  if (la_distanta != 0) {
+  if (jucatori.la_distanta != 0) {
     sfarsit_trimitere();
   }
 }

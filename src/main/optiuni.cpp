@@ -61,14 +61,17 @@ const char *const ajutor =
     "  128+N  oprit de semnalul N: 130 pentru Ctrl-C\n";
 
 // What the command line asks for, read before anything is done.
-bool cere_ajutor = false;
-bool cere_versiune = false;
-const char *arg_nivel = nullptr; // the arguments that set the level and the seed
-const char *arg_samanta = nullptr;
-const char *arg_gazda = nullptr; // the arguments that asked for a game at two computers
-const char *arg_conectare = nullptr;
-const char *arg_calculator = nullptr;
-const char *arg_loc = nullptr; // the argument that set the seat's time
+struct Cereri {
+  bool ajutor;
+  bool versiune;
+  const char *arg_nivel; // the arguments that set the level and the seed
+  const char *arg_samanta;
+  const char *arg_gazda; // the arguments that asked for a game at two computers
+  const char *arg_conectare;
+  const char *arg_calculator;
+  const char *arg_loc; // the argument that set the seat's time
+};
+Cereri cereri;
 
 /*
  * Writes the help or the version: status 0 once it is written, else 1 and
@@ -102,17 +105,17 @@ struct Optiune {
 const Optiune optiuni[] = {
     {"help", 'h', 0,
      [](Optiuni &, const char *, const char *) {
-       cere_ajutor = true;
+       cereri.ajutor = true;
        return true;
      }},
     {"version", 'V', 0,
      [](Optiuni &, const char *, const char *) {
-       cere_versiune = true;
+       cereri.versiune = true;
        return true;
      }},
     {"calculator", 'c', 1,
      [](Optiuni &o, const char *val, const char *arg) {
-       arg_calculator = arg;
+       cereri.arg_calculator = arg;
        if (val == nullptr) {
          o.calculator = 2;
          return true;
@@ -122,7 +125,7 @@ const Optiune optiuni[] = {
      }},
     {"nivel", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
-       arg_nivel = arg;
+       cereri.arg_nivel = arg;
        o.nivel = std::strcmp(val, "usor") == 0    ? 0
                  : std::strcmp(val, "mediu") == 0 ? 1
                  : std::strcmp(val, "greu") == 0  ? 2
@@ -131,19 +134,19 @@ const Optiune optiuni[] = {
      }},
     {"gazda", 'g', 1,
      [](Optiuni &o, const char *val, const char *arg) {
-       arg_gazda = arg;
+       cereri.arg_gazda = arg;
        o.la_distanta = 2;
        return val == nullptr || adresa_optiune(val, true, o);
      }},
     {"conectare", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
-       arg_conectare = arg;
+       cereri.arg_conectare = arg;
        o.la_distanta = 1;
        return adresa_optiune(val, false, o);
      }},
     {"loc", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
-       arg_loc = arg;
+       cereri.arg_loc = arg;
        unsigned long long s = 0;
        if (!numar_optiune(val, s) || s < 1 || s > LOC_MAX_S) {
          return false;
@@ -153,7 +156,7 @@ const Optiune optiuni[] = {
      }},
     {"samanta", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
-       arg_samanta = arg;
+       cereri.arg_samanta = arg;
        o.cu_samanta = numar_optiune(val, o.samanta);
        return o.cu_samanta;
      }},
@@ -216,14 +219,7 @@ int scurte(const char *arg, Optiuni &o) {
 
 int OPTIUNI(int argc, char **argv, Optiuni &o) {
   o = Optiuni();
-  cere_ajutor = false;
-  cere_versiune = false;
-  arg_nivel = nullptr;
-  arg_samanta = nullptr;
-  arg_gazda = nullptr;
-  arg_conectare = nullptr;
-  arg_calculator = nullptr;
-  arg_loc = nullptr;
+  cereri = Cereri{};
   bool in_optiuni = true;
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
@@ -242,26 +238,26 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
     }
   }
   // The level and the seed are the computer's: nothing without it.
-  const char *al_calculatorului = arg_nivel != nullptr ? arg_nivel : arg_samanta;
+  const char *al_calculatorului = cereri.arg_nivel != nullptr ? cereri.arg_nivel : cereri.arg_samanta;
   if (al_calculatorului != nullptr && o.calculator == 0) {
     return eroare("optiune folosita fara --calculator", al_calculatorului);
   }
   // The seat is the host's to keep.
-  if (arg_loc != nullptr && arg_gazda == nullptr) {
-    return eroare("optiune folosita fara --gazda", arg_loc);
+  if (cereri.arg_loc != nullptr && cereri.arg_gazda == nullptr) {
+    return eroare("optiune folosita fara --gazda", cereri.arg_loc);
   }
   // Hosting, joining and the computer: one of them at most.
-  const char *retea = arg_gazda != nullptr ? arg_gazda : arg_conectare;
-  if (arg_gazda != nullptr && arg_conectare != nullptr) {
-    return eroare("optiuni care nu merg impreuna", arg_conectare);
+  const char *retea = cereri.arg_gazda != nullptr ? cereri.arg_gazda : cereri.arg_conectare;
+  if (cereri.arg_gazda != nullptr && cereri.arg_conectare != nullptr) {
+    return eroare("optiuni care nu merg impreuna", cereri.arg_conectare);
   }
-  if (retea != nullptr && arg_calculator != nullptr) {
+  if (retea != nullptr && cereri.arg_calculator != nullptr) {
     return eroare("optiuni care nu merg impreuna", retea);
   }
-  if (cere_ajutor) {
+  if (cereri.ajutor) {
     return tiparire(ajutor);
   }
-  if (cere_versiune) {
+  if (cereri.versiune) {
     return tiparire("xsio " XSIO_VERSIUNE "\n");
   }
   return -1;

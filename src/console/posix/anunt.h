@@ -15,3 +15,11 @@ void anunt_sters();
 
 // The window was painted anew: the notice went with it.
 void anunt_uitat();
+
+// Player `jucator`, at the other computer, is to type: the notice says so,
+// and in a break how long the seat is still kept, as it runs.
+void anunt_retea(int jucator);
+
+// In a break, what this player typed last waits for the connection: the
+// notice says so, and how long the seat is still kept.
+void anunt_trimitere();

@@ -5,6 +5,7 @@
 // itself, in as many cells as the C library says; one that takes no cell
 // of its own shows as ?.
 #include "caractere.h"
+#include "terminal.h"
 
 #include <cstring>
 #include <cwchar>
@@ -16,23 +17,19 @@ namespace {
 
 /*
  * The user's character type (LC_CTYPE, as the environment sets it), as
- * line editors take it: the C one where the environment names none that
- * exists.
+ * line editors take it, read when first needed: the C one where the
+ * environment names none that exists.
  */
-struct TipCaractere {
-  locale_t tip;
-  bool utf8;
-};
-
 const TipCaractere &tip_caractere() {
-  static const TipCaractere t = [] {
+  TipCaractere &t = terminal.caractere;
+  if (!t.citit) {
     locale_t l = newlocale(LC_CTYPE_MASK, "", nullptr);
     if (l == nullptr) {
       l = newlocale(LC_CTYPE_MASK, "C", nullptr);
     }
     const char *cod = l != nullptr ? nl_langinfo_l(CODESET, l) : "";
-    return TipCaractere{l, std::strcmp(cod, "UTF-8") == 0};
-  }();
+    t = TipCaractere{true, l, std::strcmp(cod, "UTF-8") == 0};
+  }
   return t;
 }
 

@@ -6,39 +6,21 @@
 #include <cstring>
 
 #include "../../tabla/tabla.h"
+#include "terminal.h"
 
 namespace {
-
-// Where the decoder is: nothing begun; after ESC; after ESC [; inside a
-// click report (after ESC [ <); inside the cursor's place (after ESC [ and
-// a digit).
-// inside an answer about a colour (after ESC ]), and after an ESC in it.
-enum Decodare { NIMIC, ESC, PARANTEZA, RAPORT, POZITIE, CULOARE, CULOARE_ESC };
-
-Decodare decodare = NIMIC;
-// The bytes of a place begun, held back: typed text if it is none.
-char tinut[CLIC_TINUT_MAX];
-std::size_t tinute = 0;
-int numere[3];
-int numar = 0;        // which number is being read, 0 to 2
-int cifre = 0;        // digits of that number so far
-bool stricat = false; // the report is no click report: it is dropped whole
-
-// An answer about a colour: whether one is awaited, and its text so far.
-bool culori_asteptate = false;
-char culoare[CLIC_CULOARE_MAX + 1];
-std::size_t culoare_n = 0;
 
 /*
  * Whether byte b, after the text held so far, may still begin one of the
  * answers asked for: "4;7;", "11;" or "12;" and a colour.
  */
 bool inceput_de_culoare(unsigned char b) {
+  Decodor &d = terminal.decodor;
   static const char *const inceputuri[] = {"4;7;", "11;", "12;"};
   for (const char *i : inceputuri) {
     const std::size_t n = std::strlen(i);
-    if (culoare_n >= n ? std::strncmp(culoare, i, n) == 0
-                       : std::strncmp(culoare, i, culoare_n) == 0 && b == i[culoare_n]) {
+    if (d.culoare_n >= n ? std::strncmp(d.culoare, i, n) == 0
+                       : std::strncmp(d.culoare, i, d.culoare_n) == 0 && b == i[d.culoare_n]) {
       return true;
     }
   }
@@ -51,10 +33,11 @@ bool inceput_de_culoare(unsigned char b) {
  * begun, and is typed.
  */
 std::size_t in_culoare(unsigned char b, char *out, Clic &c, bool &gata) {
-  if (decodare == CULOARE_ESC || b == 0x07) {
-    decodare = NIMIC;
-    if ((b == '\\' || b == 0x07) && !stricat) {
-      culoare[culoare_n] = '\0';
+  Decodor &d = terminal.decodor;
+  if (d.decodare == CULOARE_ESC || b == 0x07) {
+    d.decodare = NIMIC;
+    if ((b == '\\' || b == 0x07) && !d.stricat) {
+      d.culoare[d.culoare_n] = '\0';
       c = Clic{0, 0, 0, false, false, true};
       gata = true;
       return 0;
@@ -62,38 +45,39 @@ std::size_t in_culoare(unsigned char b, char *out, Clic &c, bool &gata) {
     return b == '\\' || b == 0x07 ? 0 : clic_octet(b, out, c, gata);
   }
   if (b == 0x1b) {
-    decodare = CULOARE_ESC;
+    d.decodare = CULOARE_ESC;
     return 0;
   }
   if (!inceput_de_culoare(b)) {
     // Not an answer the terminal was asked for: typed text after all,
     // what was held back included.
-    decodare = NIMIC;
+    d.decodare = NIMIC;
     out[0] = '\x1b';
     out[1] = ']';
-    for (std::size_t i = 0; i < culoare_n; i++) {
-      out[2 + i] = culoare[i];
+    for (std::size_t i = 0; i < d.culoare_n; i++) {
+      out[2 + i] = d.culoare[i];
     }
-    return 2 + culoare_n + clic_octet(b, out + 2 + culoare_n, c, gata);
+    return 2 + d.culoare_n + clic_octet(b, out + 2 + d.culoare_n, c, gata);
   }
   if (b < 0x20 || b == 0x7f) {
-    decodare = NIMIC;
+    d.decodare = NIMIC;
     return clic_octet(b, out, c, gata);
   }
-  if (culoare_n < CLIC_CULOARE_MAX) {
-    culoare[culoare_n++] = static_cast<char>(b);
+  if (d.culoare_n < CLIC_CULOARE_MAX) {
+    d.culoare[d.culoare_n++] = static_cast<char>(b);
   } else {
-    stricat = true;
+    d.stricat = true;
   }
   return 0;
 }
 
 void inceput_raport() {
-  decodare = RAPORT;
-  numere[0] = numere[1] = numere[2] = 0;
-  numar = 0;
-  cifre = 0;
-  stricat = false;
+  Decodor &d = terminal.decodor;
+  d.decodare = RAPORT;
+  d.numere[0] = d.numere[1] = d.numere[2] = 0;
+  d.numar = 0;
+  d.cifre = 0;
+  d.stricat = false;
 }
 
 /*
@@ -103,20 +87,21 @@ void inceput_raport() {
  * byte no control sequence holds: the report is dropped, the byte typed.
  */
 bool in_raport(unsigned char b, Clic &c, bool &gata) {
+  Decodor &d = terminal.decodor;
   if (b >= '0' && b <= '9') {
-    numere[numar] = numere[numar] >= CLIC_MAX / 10 ? CLIC_MAX : numere[numar] * 10 + (b - '0');
-    cifre++;
-  } else if (b == ';' && numar < 2 && cifre > 0) {
-    numar++;
-    cifre = 0;
+    d.numere[d.numar] = d.numere[d.numar] >= CLIC_MAX / 10 ? CLIC_MAX : d.numere[d.numar] * 10 + (b - '0');
+    d.cifre++;
+  } else if (b == ';' && d.numar < 2 && d.cifre > 0) {
+    d.numar++;
+    d.cifre = 0;
   } else if (b >= 0x20 && b <= 0x3f) {
-    stricat = true;
+    d.stricat = true;
   } else if (b >= 0x40 && b <= 0x7e) {
-    if (!stricat && numar == 2 && cifre > 0 && (b == 'M' || b == 'm')) {
-      c = Clic{numere[0], numere[1], numere[2], b == 'M'};
+    if (!d.stricat && d.numar == 2 && d.cifre > 0 && (b == 'M' || b == 'm')) {
+      c = Clic{d.numere[0], d.numere[1], d.numere[2], b == 'M', false, false};
       gata = true;
     }
-    decodare = NIMIC;
+    d.decodare = NIMIC;
   } else {
     return false;
   }
@@ -130,58 +115,60 @@ bool in_raport(unsigned char b, Clic &c, bool &gata) {
  * byte after it.
  */
 std::size_t in_pozitie(unsigned char b, char *out, Clic &c, bool &gata) {
-  if (b >= '0' && b <= '9' && static_cast<std::size_t>(cifre) < CLIC_CIFRE_POZITIE) {
-    numere[numar] = numere[numar] * 10 + (b - '0');
-    cifre++;
-    tinut[tinute++] = static_cast<char>(b);
+  Decodor &d = terminal.decodor;
+  if (b >= '0' && b <= '9' && static_cast<std::size_t>(d.cifre) < CLIC_CIFRE_POZITIE) {
+    d.numere[d.numar] = d.numere[d.numar] * 10 + (b - '0');
+    d.cifre++;
+    d.tinut[d.tinute++] = static_cast<char>(b);
     return 0;
   }
-  if (b == ';' && numar == 0 && cifre > 0) {
-    numar = 1;
-    cifre = 0;
-    tinut[tinute++] = static_cast<char>(b);
+  if (b == ';' && d.numar == 0 && d.cifre > 0) {
+    d.numar = 1;
+    d.cifre = 0;
+    d.tinut[d.tinute++] = static_cast<char>(b);
     return 0;
   }
-  decodare = NIMIC;
-  if (b == 'R' && numar == 1 && cifre > 0) {
-    c = Clic{0, numere[1], numere[0], false, true};
+  d.decodare = NIMIC;
+  if (b == 'R' && d.numar == 1 && d.cifre > 0) {
+    c = Clic{0, d.numere[1], d.numere[0], false, true, false};
     gata = true;
     return 0;
   }
-  for (std::size_t i = 0; i < tinute; i++) {
-    out[i] = tinut[i];
+  for (std::size_t i = 0; i < d.tinute; i++) {
+    out[i] = d.tinut[i];
   }
   if (b == 0x1b) {
-    return tinute + clic_octet(b, out + tinute, c, gata);
+    return d.tinute + clic_octet(b, out + d.tinute, c, gata);
   }
-  out[tinute] = static_cast<char>(b);
-  return tinute + 1;
+  out[d.tinute] = static_cast<char>(b);
+  return d.tinute + 1;
 }
 
 } // namespace
 
 std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
+  Decodor &d = terminal.decodor;
   gata = false;
-  switch (decodare) {
+  switch (d.decodare) {
   case NIMIC:
     if (b == 0x1b) {
-      decodare = ESC;
+      d.decodare = ESC;
       return 0;
     }
     out[0] = static_cast<char>(b);
     return 1;
   case ESC:
     if (b == '[') {
-      decodare = PARANTEZA;
+      d.decodare = PARANTEZA;
       return 0;
     }
-    if (b == ']' && culori_asteptate) {
-      decodare = CULOARE;
-      culoare_n = 0;
-      stricat = false;
+    if (b == ']' && d.culori_asteptate) {
+      d.decodare = CULOARE;
+      d.culoare_n = 0;
+      d.stricat = false;
       return 0;
     }
-    decodare = NIMIC;
+    d.decodare = NIMIC;
     out[0] = '\x1b';
     return 1 + clic_octet(b, out + 1, c, gata);
   case PARANTEZA:
@@ -191,13 +178,13 @@ std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
     }
     if (b >= '0' && b <= '9') {
       inceput_raport();
-      decodare = POZITIE;
-      tinut[0] = '\x1b';
-      tinut[1] = '[';
-      tinute = 2;
+      d.decodare = POZITIE;
+      d.tinut[0] = '\x1b';
+      d.tinut[1] = '[';
+      d.tinute = 2;
       return in_pozitie(b, out, c, gata);
     }
-    decodare = NIMIC;
+    d.decodare = NIMIC;
     out[0] = '\x1b';
     out[1] = '[';
     return 2 + clic_octet(b, out + 2, c, gata);
@@ -205,7 +192,7 @@ std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
     if (in_raport(b, c, gata)) {
       return 0;
     }
-    decodare = NIMIC; // not a report after all: dropped, and this byte is typed
+    d.decodare = NIMIC; // not a report after all: dropped, and this byte is typed
     return clic_octet(b, out, c, gata);
   case POZITIE:
     return in_pozitie(b, out, c, gata);
@@ -217,31 +204,35 @@ std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
 }
 
 void clic_culori_asteptate(bool da) {
-  culori_asteptate = da;
+  Decodor &d = terminal.decodor;
+  d.culori_asteptate = da;
 }
 
 const char *clic_culoare() {
-  return culoare;
+  Decodor &d = terminal.decodor;
+  return d.culoare;
 }
 
 bool clic_inceput() {
-  return decodare != NIMIC;
+  Decodor &d = terminal.decodor;
+  return d.decodare != NIMIC;
 }
 
 std::size_t clic_eliberare(char *out) {
+  Decodor &d = terminal.decodor;
   std::size_t n = 0;
-  if (decodare == ESC || decodare == PARANTEZA) {
+  if (d.decodare == ESC || d.decodare == PARANTEZA) {
     out[n++] = '\x1b';
   }
-  if (decodare == PARANTEZA) {
+  if (d.decodare == PARANTEZA) {
     out[n++] = '[';
   }
-  if (decodare == POZITIE) {
-    for (; n < tinute; n++) {
-      out[n] = tinut[n];
+  if (d.decodare == POZITIE) {
+    for (; n < d.tinute; n++) {
+      out[n] = d.tinut[n];
     }
   }
-  decodare = NIMIC;
+  d.decodare = NIMIC;
   return n;
 }
 

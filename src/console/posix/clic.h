@@ -14,8 +14,8 @@ struct Clic {
   int coloana;
   int rand;
   bool apasat;
-  bool pozitie = false;
-  bool culoare = false; // the terminal's answer about one of its colours (clic_culoare)
+  bool pozitie;
+  bool culoare; // the terminal's answer about one of its colours (clic_culoare)
 };
 
 // While the terminal is asked about its colours, its answers (ESC ] text,

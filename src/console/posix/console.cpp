@@ -13,7 +13,8 @@
 #include "../../retea/retea.h"
 #include "../console.h"
 #include "anunt.h"
-#include "asteptare.h"
+#include "bucla.h"
+#include "ceas.h"
 #include "caractere.h"
 #include "culori.h"
 #include "descriptor.h"
@@ -22,12 +23,9 @@
 #include "mesaj.h"
 #include "moduri.h"
 #include "semnale.h"
-#include "stari.h"
+#include "terminal.h"
 
 namespace {
-
-// Output is a terminal that understands escape sequences.
-bool terminal = false;
 
 /*
  * Before main: the terminal conventions are read from the environment.
@@ -40,19 +38,20 @@ bool terminal = false;
  * held first, so nothing the game opens takes its place.
  */
 ManerConsola deschidere_consola() {
+  terminal_pornire();
   standard_pastrate();
   std::ios::sync_with_stdio(false);
   const char *term = std::getenv("TERM");
   const char *fara_culori = std::getenv("NO_COLOR");
-  terminal = isatty(STDOUT_FILENO) != 0 && term != nullptr && *term != '\0' &&
+  terminal.secvente = isatty(STDOUT_FILENO) != 0 && term != nullptr && *term != '\0' &&
              std::strcmp(term, "dumb") != 0;
-  culori = fara_culori == nullptr || *fara_culori == '\0';
-  if (terminal) {
+  terminal.culori = fara_culori == nullptr || *fara_culori == '\0';
+  if (terminal.secvente) {
     instalare_filtru();
   } else {
     instalare_iesire_simpla();
   }
-  return terminal ? &terminal : nullptr;
+  return terminal.secvente ? &terminal : nullptr;
 }
 
 /* Typed text shown in the window, and kept in its record. */
@@ -87,7 +86,7 @@ void ATRIBUT(ManerConsola h, unsigned char a) {
  * then asks the terminal to report clicks.
  */
 void CULORI_FEREASTRA() {
-  if (!terminal) {
+  if (!terminal.secvente) {
     prindere_fatale();
     return;
   }
@@ -98,8 +97,8 @@ void CULORI_FEREASTRA() {
   }
   prindere_semnale();
   pastrare_moduri();
-  cu_clicuri = moduri_pastrate();
-  activ = 1;
+  terminal.cu_clicuri = moduri_pastrate();
+  terminal.semnale.activ = 1;
   moduri_joc();
   fereastra_noua(true);
   culori_intrebare();
@@ -107,7 +106,7 @@ void CULORI_FEREASTRA() {
 
 /* STERGERE: the window is blank again in its colours, the cursor home. */
 void STERGERE() {
-  if (terminal) {
+  if (terminal.secvente) {
     fereastra_noua(false);
   }
 }
@@ -118,9 +117,9 @@ void STERGERE() {
  * one that came while the game was busy is taken here.
  */
 void RESTAURARE() {
-  if (terminal) {
+  if (terminal.secvente) {
     golire();
-    predat = true;
+    terminal.predat = true;
     predare_terminal();
     mesaj_repetat();
     preluare_semnale(); // a Ctrl-Z that came meanwhile still stops the program
@@ -141,9 +140,9 @@ void SFARSIT(int status) {
  * as the terminal echoes typed text. Otherwise it is written at once.
  */
 void ARATARE_MUTARE_CALCULATOR(const char *text) {
-  if (terminal) {
+  if (terminal.secvente) {
     golire_pentru_citire();
-    asteptare_pauza(PAUZA_CALCULATOR_MS);
+    bucla(DOAR_TIMP, acum_ms() + PAUZA_CALCULATOR_MS);
   }
   ARATARE_INTRARE(text, std::strlen(text));
 }
@@ -154,7 +153,7 @@ void ARATARE_MUTARE_CALCULATOR(const char *text) {
  * record; else as plain text on standard output.
  */
 void ARATARE_INTRARE(const char *text, std::size_t n) {
-  if (!terminal) {
+  if (!terminal.secvente) {
     text_sigur(text, n, scriere_simpla);
     std::cout << '\n';
     return;
@@ -166,14 +165,14 @@ void ARATARE_INTRARE(const char *text, std::size_t n) {
 
 /* ARATARE_INTRARE_DIN_RAND: on a terminal, as ARATARE_INTRARE; else nothing. */
 void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
-  if (terminal) {
+  if (terminal.secvente) {
     ARATARE_INTRARE(text, n);
   }
 }
 
 /* INFORMARE: in the window, in its colours, kept in its record; else nothing. */
 void INFORMARE(const char *text) {
-  if (activ != 0) {
+  if (terminal.semnale.activ != 0) {
     ecou_scris(text);
     ecou_scris("\n");
   }
@@ -181,7 +180,7 @@ void INFORMARE(const char *text) {
 
 /* TABLA_NOUA: the board's place is kept where the window is followed. */
 void TABLA_NOUA() {
-  if (terminal) {
+  if (terminal.secvente) {
     tabla_noua();
   }
 }
@@ -206,9 +205,9 @@ std::streambuf *CITITOR_TASTATURA(bool /*cu_retea*/) {
 }
 
 bool ASTEPTARE_RETEA(int jucator) {
-  return asteptare_date_retea(jucator);
+  return bucla(DIN_RETEA, -1, jucator) != FARA_IESIRE;
 }
 
 bool ASTEPTARE_TRIMITERE() {
-  return asteptare_loc_trimitere();
+  return bucla(SPRE_RETEA, -1) != FARA_IESIRE;
 }

@@ -11,7 +11,7 @@
 #include "iesire.h"
 #include "moduri.h"
 #include "semnale.h"
-#include "stari.h"
+#include "terminal.h"
 
 namespace {
 
@@ -20,19 +20,6 @@ namespace {
 // where it begins as an answer does.
 constexpr long long ASTEPTARE_MS = 10000;
 
-// What the terminal said: its colour 7 (the window's grey), its default
-// background and its cursor's colour, as it writes them; and which of the
-// last two the window has set.
-struct Culori {
-  char gri[CLIC_CULOARE_MAX + 1];
-  char fond[CLIC_CULOARE_MAX + 1];
-  char cursor[CLIC_CULOARE_MAX + 1];
-  long long intrebat_la; // -1: nothing awaited
-  bool fond_pus;
-  bool cursor_pus;
-};
-Culori c{{}, {}, {}, -1, false, false};
-
 /*
  * Sets what is known and not set yet: the default background to the
  * window's grey, once both are known; the cursor black, once its own
@@ -40,6 +27,7 @@ Culori c{{}, {}, {}, -1, false, false};
  * terminal's way out.
  */
 void punere() {
+  CuloriTerminal &c = terminal.culori_gasite;
   char inapoi[CLIC_CULOARE_MAX + 8];
   char pune[CLIC_CULOARE_MAX + 8];
   if (!c.fond_pus && c.gri[0] != '\0' && c.fond[0] != '\0') {
@@ -75,11 +63,12 @@ bool culoare_buna(const char *t) {
 } // namespace
 
 void culori_intrebare() {
+  CuloriTerminal &c = terminal.culori_gasite;
   const char *term = std::getenv("TERM");
   // The Linux console reads ESC ] its own way, and would show the rest;
   // a terminal the game does not read from would give its answers to
   // whatever reads it next.
-  if (!culori || !moduri_pastrate() || (term != nullptr && std::strncmp(term, "linux", 5) == 0)) {
+  if (!terminal.culori || !moduri_pastrate() || (term != nullptr && std::strncmp(term, "linux", 5) == 0)) {
     return;
   }
   c.gri[0] = c.fond[0] = c.cursor[0] = '\0';
@@ -91,6 +80,7 @@ void culori_intrebare() {
 }
 
 void culori_raspuns(const char *text) {
+  CuloriTerminal &c = terminal.culori_gasite;
   char *unde = nullptr;
   const char *valoare = nullptr;
   if (std::strncmp(text, "4;7;", 4) == 0) {
@@ -115,6 +105,7 @@ void culori_raspuns(const char *text) {
 }
 
 void culori_termen(long long acum) {
+  CuloriTerminal &c = terminal.culori_gasite;
   if (c.intrebat_la >= 0 && acum - c.intrebat_la >= ASTEPTARE_MS) {
     c.intrebat_la = -1;
     clic_culori_asteptate(false);

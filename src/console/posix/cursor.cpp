@@ -7,6 +7,7 @@
 
 #include "../../tabla/tabla.h"
 #include "caractere.h"
+#include "terminal.h"
 
 namespace {
 
@@ -17,133 +18,122 @@ const int coloane_implicit = 80;
 // A board line's width: narrower screens wrap it.
 const int latime_tabla = LATURA * CASUTA_PAS - 1;
 
-int randuri = randuri_implicit;
-int coloane = coloane_implicit;
-int rand_cursor = 0;   // the cursor's row on the screen
-Loc acum{0, 0, false}; // its place, rows counted since the clearing
-long long tabla = -1;  // the row the board begins on, counted as acum's
-unsigned long long scrise = 0;
-
-// A control sequence being passed over: ESC, then CSI parameters.
-enum Secventa { TEXT, ESC, CSI };
-Secventa secventa = TEXT;
-bool privat = false; // the sequence's parameters begin with one of < = > ?
-bool parametri = false;
-int parametru = 0; // the first parameter, as far as it is read
-
-// A UTF-8 character whose bytes are not all in yet.
-unsigned char caracter_inceput[4];
-std::size_t caracter_lungime = 0;
-
 void rand_nou() {
-  acum.rand++;
-  if (rand_cursor < randuri - 1) {
-    rand_cursor++;
+  Cursor &k = terminal.cursor;
+  k.acum.rand++;
+  if (k.rand_cursor < k.randuri - 1) {
+    k.rand_cursor++;
   }
-  acum.coloana = 0;
-  acum.margine = false;
+  k.acum.coloana = 0;
+  k.acum.margine = false;
 }
 
 /* The cursor goes up n rows, as far as the top row. */
 void sus(int n) {
-  const int m = n < rand_cursor ? n : rand_cursor;
-  rand_cursor -= m;
-  acum.rand -= m;
-  acum.margine = false;
+  Cursor &k = terminal.cursor;
+  const int m = n < k.rand_cursor ? n : k.rand_cursor;
+  k.rand_cursor -= m;
+  k.acum.rand -= m;
+  k.acum.margine = false;
 }
 
 /* The last byte of a control sequence: home, up or right move the cursor. */
 void sfarsit_secventa(unsigned char b) {
-  if (privat) {
+  Cursor &k = terminal.cursor;
+  if (k.privat) {
     return;
   }
-  const int n = parametru > 0 ? parametru : 1;
-  if (b == 'H' && !parametri) {
-    sus(rand_cursor);
-    acum.coloana = 0;
+  const int n = k.parametru > 0 ? k.parametru : 1;
+  if (b == 'H' && !k.parametri) {
+    sus(k.rand_cursor);
+    k.acum.coloana = 0;
   } else if (b == 'A') {
     sus(n);
   } else if (b == 'C') {
-    acum.coloana = acum.coloana + n < coloane ? acum.coloana + n : coloane - 1;
-    acum.margine = false;
+    k.acum.coloana = k.acum.coloana + n < k.coloane ? k.acum.coloana + n : k.coloane - 1;
+    k.acum.margine = false;
   }
 }
 
 /* One byte of a control sequence. */
 void in_secventa(unsigned char b) {
-  if (secventa == ESC) {
-    secventa = b == '[' ? CSI : TEXT;
-    privat = parametri = false;
-    parametru = 0;
+  Cursor &k = terminal.cursor;
+  if (k.secventa == SECV_ESC) {
+    k.secventa = b == '[' ? CSI : TEXT;
+    k.privat = k.parametri = false;
+    k.parametru = 0;
     return;
   }
   if (b >= 0x40 && b <= 0x7e) {
     sfarsit_secventa(b);
-    secventa = TEXT;
+    k.secventa = TEXT;
   } else if (b >= '0' && b <= '9') {
-    parametri = true;
-    if (parametru < 10000) {
-      parametru = parametru * 10 + (b - '0');
+    k.parametri = true;
+    if (k.parametru < 10000) {
+      k.parametru = k.parametru * 10 + (b - '0');
     }
   } else {
-    parametri = true;
-    privat = privat || (b >= 0x3c && b <= 0x3f);
+    k.parametri = true;
+    k.privat = k.privat || (b >= 0x3c && b <= 0x3f);
   }
 }
 
 /* A byte of text: ASCII at once, a UTF-8 character once it is whole. */
 void text(unsigned char b) {
+  Cursor &k = terminal.cursor;
   if (b == '\n') {
     rand_nou();
   } else if (b == '\r') {
-    acum.coloana = 0;
-    acum.margine = false;
+    k.acum.coloana = 0;
+    k.acum.margine = false;
   } else if (b == '\b') {
-    if (acum.margine) {
-      acum.margine = false;
-    } else if (acum.coloana > 0) {
-      acum.coloana--;
+    if (k.acum.margine) {
+      k.acum.margine = false;
+    } else if (k.acum.coloana > 0) {
+      k.acum.coloana--;
     }
   } else if (b < 0x80) {
-    if (b >= 0x20 && b != 0x7f && loc_scris(acum, 1, coloane) && rand_cursor < randuri - 1) {
-      rand_cursor++;
+    if (b >= 0x20 && b != 0x7f && loc_scris(k.acum, 1, k.coloane) && k.rand_cursor < k.randuri - 1) {
+      k.rand_cursor++;
     }
   } else {
-    caracter_inceput[caracter_lungime++] = b;
+    k.caracter_inceput[k.caracter_lungime++] = b;
     long cod = 0;
-    const std::size_t n = caracter(caracter_inceput, caracter_lungime, cod);
-    if (n == 0 && caracter_lungime < sizeof caracter_inceput) {
+    const std::size_t n = caracter(k.caracter_inceput, k.caracter_lungime, cod);
+    if (n == 0 && k.caracter_lungime < sizeof k.caracter_inceput) {
       return; // more bytes to come
     }
     const int w = cod < 0 ? 1 : latime(cod);
-    if (loc_scris(acum, w > 0 ? w : 1, coloane) && rand_cursor < randuri - 1) {
-      rand_cursor++;
+    if (loc_scris(k.acum, w > 0 ? w : 1, k.coloane) && k.rand_cursor < k.randuri - 1) {
+      k.rand_cursor++;
     }
-    caracter_lungime = 0;
+    k.caracter_lungime = 0;
   }
 }
 
 } // namespace
 
 void cursor_nou(int r, int c) {
-  randuri = r > 0 ? r : randuri_implicit;
-  coloane = c > 0 ? c : coloane_implicit;
-  rand_cursor = 0;
-  acum = Loc{0, 0, false};
-  tabla = -1;
-  secventa = TEXT;
-  caracter_lungime = 0;
+  Cursor &k = terminal.cursor;
+  k.randuri = r > 0 ? r : randuri_implicit;
+  k.coloane = c > 0 ? c : coloane_implicit;
+  k.rand_cursor = 0;
+  k.acum = Loc{0, 0, false};
+  k.tabla = -1;
+  k.secventa = TEXT;
+  k.caracter_lungime = 0;
 }
 
 /* Only what the game writes: the shown forms of typed text, its own texts, colours and moves. */
 void cursor_octeti(const char *s, std::size_t n) {
-  scrise += n;
+  Cursor &k = terminal.cursor;
+  k.scrise += n;
   for (std::size_t i = 0; i < n; i++) {
     const auto b = static_cast<unsigned char>(s[i]);
-    if (secventa != TEXT) {
+    if (k.secventa != TEXT) {
       in_secventa(b);
     } else if (b == 0x1b) {
-      secventa = ESC;
+      k.secventa = SECV_ESC;
     } else {
       text(b);
     }
@@ -151,48 +141,56 @@ void cursor_octeti(const char *s, std::size_t n) {
 }
 
 void cursor_tabla() {
-  if (coloane < latime_tabla) {
-    tabla = -1;
+  Cursor &k = terminal.cursor;
+  if (k.coloane < latime_tabla) {
+    k.tabla = -1;
     return;
   }
-  tabla = acum.coloana == 0 && !acum.margine ? acum.rand : acum.rand + 1;
+  k.tabla = k.acum.coloana == 0 && !k.acum.margine ? k.acum.rand : k.acum.rand + 1;
 }
 
 bool tabla_rand(int &r) {
-  if (tabla < 0) {
+  Cursor &k = terminal.cursor;
+  if (k.tabla < 0) {
     return false;
   }
-  r = rand_cursor - static_cast<int>(acum.rand - tabla);
+  r = k.rand_cursor - static_cast<int>(k.acum.rand - k.tabla);
   return true;
 }
 
 bool cursor_defilare_urmeaza() {
-  return rand_cursor >= randuri - 1 && (acum.margine || acum.coloana >= coloane) &&
-         caracter_lungime == 0;
+  Cursor &k = terminal.cursor;
+  return k.rand_cursor >= k.randuri - 1 && (k.acum.margine || k.acum.coloana >= k.coloane) &&
+         k.caracter_lungime == 0;
 }
 
 int cursor_ramas() {
-  return acum.margine ? 0 : coloane - acum.coloana;
+  Cursor &k = terminal.cursor;
+  return k.acum.margine ? 0 : k.coloane - k.acum.coloana;
 }
 
 void cursor_loc(Loc &l, int &rand_ecran, int &c) {
-  l = acum;
-  rand_ecran = rand_cursor;
-  c = coloane;
+  Cursor &k = terminal.cursor;
+  l = k.acum;
+  rand_ecran = k.rand_cursor;
+  c = k.coloane;
 }
 
 unsigned long long cursor_scrise() {
-  return scrise;
+  Cursor &k = terminal.cursor;
+  return k.scrise;
 }
 
 void cursor_ecran(int &r, int &c) {
-  r = rand_cursor;
-  c = acum.coloana;
+  Cursor &k = terminal.cursor;
+  r = k.rand_cursor;
+  c = k.acum.coloana;
 }
 
 void cursor_reluat(int r, int c) {
-  rand_cursor = r < 0 ? 0 : r < randuri ? r : randuri - 1;
-  acum.coloana = c < 0 ? 0 : c < coloane ? c : coloane - 1;
-  acum.margine = false;
-  tabla = -1;
+  Cursor &k = terminal.cursor;
+  k.rand_cursor = r < 0 ? 0 : r < k.randuri ? r : k.randuri - 1;
+  k.acum.coloana = c < 0 ? 0 : c < k.coloane ? c : k.coloane - 1;
+  k.acum.margine = false;
+  k.tabla = -1;
 }

@@ -12,7 +12,7 @@
 
 #include "descriptor.h"
 #include "moduri.h"
-#include "stari.h"
+#include "terminal.h"
 
 namespace {
 
@@ -78,15 +78,15 @@ void standard_pastrate() {
  * while the game's modes are set.
  */
 int terminal_scriere() {
-  static bool deschis = false;
-  if (!deschis) {
-    deschis = true;
-    iesire_terminal = fara_blocare(STDOUT_FILENO, O_WRONLY);
-    if (iesire_terminal < 0 && isatty(STDOUT_FILENO) != 0) {
+  Descriptori &d = terminal.fd;
+  if (!d.scriere_deschisa) {
+    d.scriere_deschisa = true;
+    terminal.fd.scriere = fara_blocare(STDOUT_FILENO, O_WRONLY);
+    if (terminal.fd.scriere < 0 && isatty(STDOUT_FILENO) != 0) {
       descriptor_comun(STDOUT_FILENO);
     }
   }
-  return iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
+  return terminal.fd.scriere >= 0 ? terminal.fd.scriere : STDOUT_FILENO;
 }
 
 /*
@@ -96,7 +96,7 @@ int terminal_scriere() {
  * input itself.
  */
 int terminal_citire() {
-  static int fd = -2;
+  int &fd = terminal.fd.citire;
   if (fd == -2) {
     fd = moduri_pastrate() ? fara_blocare(STDIN_FILENO, O_RDONLY) : -1;
     if (fd < 0) {

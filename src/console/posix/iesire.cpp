@@ -25,26 +25,22 @@
 #include "jurnal.h"
 #include "semnale.h"
 #include "sgr.h"
-#include "stari.h"
+#include "terminal.h"
 
 namespace {
 
 // ---- Sending -------------------------------------------------------------------
 
-// Bytes waiting to be written: text goes out when input is needed.
-char tampon[8192];
-std::size_t plin = 0;
-bool esuat = false;
-
-// The attribute the game wants its text in, and the one the terminal
-// shows now; -1 before the first.
-int dorit = -1;
-int atribut_aratat = -1;
+/* Whether what is pending is written: not from a stop until the window is painted again. */
+bool de_scris() {
+  return (terminal.semnale.oprire == 0 && terminal.semnale.continuat == 0) || terminal.predat;
+}
 
 /*
  * The terminal takes nothing now: the program waits where a stop, a
- * continue and a resize are taken (the write that follows tells what is
- * wrong). After a stop the rest is not written.
+ * continue and a resize are let in (the write that follows tells what is
+ * wrong). Once a stop came the rest is not written: the loop stops the
+ * program at its next turn.
  */
 bool asteptare_loc(int fd) {
   const sigset_t in_asteptare = masca_asteptare();
@@ -52,33 +48,36 @@ bool asteptare_loc(int fd) {
     fd, POLLOUT, 0
   };
   ppoll(&p, 1, nullptr, &in_asteptare);
-  return continuat == 0 || predat;
+  return de_scris();
 }
 
 /*
  * Writes out the pending bytes; on failure they are dropped for good.
  * While the terminal takes nothing (nobody reads it, or its output is
  * held), the program waits where a stop, a continue and a resize are
- * taken. After a stop the rest is dropped: the window is painted again,
- * from its record, when the program is back in front.
+ * let in. From a stop until the window is painted again, what is pending
+ * is dropped: the window is painted again, from its record, when the
+ * program is back in front.
  */
 bool scriere() {
-  if (!esuat && (continuat == 0 || predat)) {
-    esuat = !scriere_completa(terminal_scriere(), tampon, plin, asteptare_loc);
+  Iesire &o = terminal.iesire;
+  if (!o.esuat && de_scris()) {
+    o.esuat = !scriere_completa(terminal_scriere(), o.tampon, o.plin, asteptare_loc);
   }
-  plin = 0;
-  return !esuat;
+  o.plin = 0;
+  return !o.esuat;
 }
 
 /* Puts n bytes after those pending, writing out what fills the buffer. */
 void punere(const char *s, std::size_t n) {
+  Iesire &o = terminal.iesire;
   while (n > 0) {
-    if (plin == sizeof tampon) {
+    if (o.plin == sizeof o.tampon) {
       scriere();
     }
-    const std::size_t bucata = sizeof tampon - plin < n ? sizeof tampon - plin : n;
-    std::memcpy(tampon + plin, s, bucata);
-    plin += bucata;
+    const std::size_t bucata = sizeof o.tampon - o.plin < n ? sizeof o.tampon - o.plin : n;
+    std::memcpy(o.tampon + o.plin, s, bucata);
+    o.plin += bucata;
     s += bucata;
     n -= bucata;
   }
@@ -96,12 +95,13 @@ void comanda(const char *s) {
 
 /* The terminal shows attribute a from now on. */
 void schimbare(unsigned char a) {
-  if (!culori || activ == 0) {
+  Iesire &o = terminal.iesire;
+  if (!terminal.culori || terminal.semnale.activ == 0) {
     return; // no colours, or no window: nothing but the text itself
   }
   char buf[16];
-  octeti(buf, sgr(atribut_aratat, a, buf));
-  atribut_aratat = a;
+  octeti(buf, sgr(o.atribut_aratat, a, buf));
+  o.atribut_aratat = a;
 }
 
 /*
@@ -109,15 +109,16 @@ void schimbare(unsigned char a) {
  * window's background: the line it may scroll in takes that colour.
  */
 void caracter_iesire(char ch) {
+  Iesire &o = terminal.iesire;
   if (ch == '\n') {
-    if (atribut_aratat < 0 || (atribut_aratat & 0xF0) != (FEREASTRA & 0xF0)) {
+    if (o.atribut_aratat < 0 || (o.atribut_aratat & 0xF0) != (FEREASTRA & 0xF0)) {
       schimbare(static_cast<unsigned char>(
-          atribut_aratat < 0 ? FEREASTRA : (atribut_aratat & 0x0F) | (FEREASTRA & 0xF0)));
+          o.atribut_aratat < 0 ? FEREASTRA : (o.atribut_aratat & 0x0F) | (FEREASTRA & 0xF0)));
     }
   } else {
     const auto b = static_cast<unsigned char>(ch);
     const bool inceput = b >= 0x20 && b != 0x7f && (b < 0x80 || b >= 0xc0);
-    if (inceput && dorit >= 0 && (dorit & 0xF0) != (FEREASTRA & 0xF0) &&
+    if (inceput && o.dorit >= 0 && (o.dorit & 0xF0) != (FEREASTRA & 0xF0) &&
         cursor_defilare_urmeaza()) {
       // Text on another background runs past the last row's end: the
       // row it goes on scrolls in here, in the window's background, not
@@ -125,32 +126,33 @@ void caracter_iesire(char ch) {
       caracter_iesire('\r');
       caracter_iesire('\n');
     }
-    if (dorit >= 0 && dorit != atribut_aratat) {
-      schimbare(static_cast<unsigned char>(dorit));
+    if (o.dorit >= 0 && o.dorit != o.atribut_aratat) {
+      schimbare(static_cast<unsigned char>(o.dorit));
     }
   }
-  if (plin == sizeof tampon) {
+  if (o.plin == sizeof o.tampon) {
     scriere();
   }
   cursor_octeti(&ch, 1);
-  tampon[plin++] = ch;
+  o.tampon[o.plin++] = ch;
 }
 
 /* Shows the record again, through the filter as when it was first written. */
 void redare_jurnal() {
+  Iesire &o = terminal.iesire;
   const char *j = jurnal_text();
   const std::size_t n = jurnal_lungime();
-  const int inainte = dorit;
+  const int inainte = o.dorit;
   for (std::size_t i = 0; i < n; i++) {
     if (j[i] == JURNAL_ATRIBUT && i + 1 < n) {
-      dorit = static_cast<unsigned char>(j[++i]);
+      o.dorit = static_cast<unsigned char>(j[++i]);
     } else if (j[i] == JURNAL_TABLA) {
       cursor_tabla();
     } else {
       caracter_iesire(j[i]);
     }
   }
-  dorit = inainte;
+  o.dorit = inainte;
 }
 
 /*
@@ -159,13 +161,14 @@ void redare_jurnal() {
  * cursor is followed from home, on the terminal's size now.
  */
 void pictare(bool ecran_nou) {
+  Iesire &o = terminal.iesire;
   if (ecran_nou) {
     comanda("\x1b[?1049h");
-    if (cu_clicuri) {
+    if (terminal.cu_clicuri) {
       comanda("\x1b[?1000h\x1b[?1006h");
-      clicuri_pornite = 1;
+      terminal.semnale.clicuri_pornite = 1;
     }
-    atribut_aratat = -1;
+    o.atribut_aratat = -1;
   }
   schimbare(FEREASTRA);
   comanda("\x1b[2J\x1b[H");
@@ -186,16 +189,16 @@ struct Filtru : std::streambuf {
       return traits_type::not_eof(ch);
     }
     const char c = traits_type::to_char_type(ch);
-    jurnal_pastrare(dorit, &c, 1);
+    jurnal_pastrare(terminal.iesire.dorit, &c, 1);
     caracter_iesire(c);
-    return esuat ? traits_type::eof() : ch;
+    return terminal.iesire.esuat ? traits_type::eof() : ch;
   }
   std::streamsize xsputn(const char *s, std::streamsize n) override {
-    jurnal_pastrare(dorit, s, static_cast<std::size_t>(n));
+    jurnal_pastrare(terminal.iesire.dorit, s, static_cast<std::size_t>(n));
     for (std::streamsize i = 0; i < n; i++) {
       caracter_iesire(s[i]);
     }
-    return esuat ? 0 : n;
+    return terminal.iesire.esuat ? 0 : n;
   }
   int sync() override {
     return golire_pentru_citire() ? 0 : -1;
@@ -205,17 +208,18 @@ struct Filtru : std::streambuf {
 } // namespace
 
 /*
- * The filter is made in static storage and never destroyed: the standard
+ * The filter is made in the terminal's own storage and never destroyed: the standard
  * streams flush through it until the very end of the program, after every
  * static object is gone.
  */
 void instalare_filtru() {
-  alignas(Filtru) static unsigned char loc_filtru[sizeof(Filtru)];
-  std::cout.rdbuf(new (loc_filtru) Filtru);
+  static_assert(sizeof(Filtru) <= sizeof terminal.iesire.filtru, "room for the filter");
+  std::cout.rdbuf(new (terminal.iesire.filtru) Filtru);
 }
 
 void atribut_dorit(unsigned char a) {
-  dorit = a;
+  Iesire &o = terminal.iesire;
+  o.dorit = a;
 }
 
 void fereastra_noua(bool ecran_nou) {
@@ -225,7 +229,8 @@ void fereastra_noua(bool ecran_nou) {
 
 /* What was pending is in the record: it is shown again with the rest. */
 void repictare(bool ecran_nou) {
-  plin = 0;
+  Iesire &o = terminal.iesire;
+  o.plin = 0;
   pictare(ecran_nou);
   redare_jurnal();
 }
@@ -235,7 +240,8 @@ bool golire() {
 }
 
 bool golire_pentru_citire() {
-  if (atribut_aratat != FEREASTRA) {
+  Iesire &o = terminal.iesire;
+  if (o.atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
   return scriere();
@@ -247,7 +253,8 @@ void ecou(const char *s, std::size_t n) {
 }
 
 void aratare(const char *s, std::size_t n) {
-  if (atribut_aratat != FEREASTRA) {
+  Iesire &o = terminal.iesire;
+  if (o.atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
   octeti(s, n);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "descriptor.h"
+#include "terminal.h"
 #include "iesire.h"
 
 namespace {
@@ -80,8 +81,8 @@ struct Simplu : std::streambuf {
 
 } // namespace
 
-/* In static storage and never destroyed: the stream flushes through it at the very end. */
+/* In the terminal's own storage and never destroyed: the stream flushes through it at the very end. */
 void instalare_iesire_simpla() {
-  alignas(Simplu) static unsigned char loc[sizeof(Simplu)];
-  std::cout.rdbuf(new (loc) Simplu);
+  static_assert(sizeof(Simplu) <= sizeof terminal.iesire.simplu, "room for the buffer");
+  std::cout.rdbuf(new (terminal.iesire.simplu) Simplu);
 }

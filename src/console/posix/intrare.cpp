@@ -6,9 +6,11 @@
 // waits unshown until then.
 #include <new>
 
+#include "terminal.h"
 #include "../../retea/retea.h"
 #include "../console.h"
-#include "asteptare.h"
+#include "bucla.h"
+#include "ceas.h"
 #include "iesire.h"
 #include "intrare.h"
 #include "linie.h"
@@ -17,10 +19,6 @@
 #include "tastatura.h"
 
 namespace {
-
-// Whether the line read now is a move of this keyboard's player, which a
-// click on a cell may enter.
-bool cu_clic = false;
 
 // How long what may begin a click report is held back: a terminal sends a
 // report whole, so an ESC with nothing after it for this long was typed.
@@ -31,59 +29,49 @@ const int timp_raport_ms = 200;
  * game then ends as at the end of input).
  */
 bool intrare_incheiata() {
-  static bool spus = false;
-  if (tastatura_eroare() && !spus) {
-    spus = true;
+  if (tastatura_eroare() && !terminal.intrare.eroare_spusa) {
+    terminal.intrare.eroare_spusa = true;
     mesaj("xsio: intrarea nu poate fi citita");
   }
   return false;
 }
 
-/* Waits for more typed bytes and reads them; false at the end. */
+/* Waits for more typed bytes, which the loop reads; false at the end. */
 bool citire_bruta() {
   for (;;) {
     if (!tastatura_urmarita()) {
       return tastatura_are() || intrare_incheiata();
     }
-    if (tastatura_tinut() && !asteptare_tasta_cel_mult(timp_raport_ms)) {
-      tastatura_eliberare();
-      if (tastatura_are()) {
-        return true;
-      }
-    } else {
-      asteptare_tasta();
-    }
-    if (primire_epuizata()) {
+    const bool tinut = tastatura_tinut();
+    const Tura t = bucla(TASTE, tinut ? acum_ms() + timp_raport_ms : -1);
+    if (t == FARA_RETEA || primire_epuizata()) {
       return false; // the other side is gone: no key is waited for any more
     }
-    const bool citit = tastatura_preluare(cu_clic && linie_lungime() == 0);
+    if (t == TERMEN && tinut) {
+      tastatura_eliberare();
+    }
     if (tastatura_are()) {
       return true;
     }
-    if (!citit) {
+    if (!tastatura_urmarita()) {
       return intrare_incheiata();
     }
   }
 }
-
-// What is read and not yet given to the game: a line, or the bytes as
-// they came.
-char bucata[4096];
-char *rest = nullptr;
-char *rest_sfarsit = nullptr;
 
 /*
  * Reads what comes next: when standard input is the terminal, a line
  * edited whole; else the bytes as they come. False at the end of input.
  */
 bool umplere() {
+  Intrare &in = terminal.intrare;
   if (!moduri_pastrate()) {
     if (!tastatura_are() && !citire_bruta()) {
       return false;
     }
-    rest = rest_sfarsit = bucata;
-    while (tastatura_are() && rest_sfarsit < bucata + sizeof bucata) {
-      *rest_sfarsit++ = static_cast<char>(tastatura_urmator());
+    in.rest = in.rest_sfarsit = in.bucata;
+    while (tastatura_are() && in.rest_sfarsit < in.bucata + sizeof in.bucata) {
+      *in.rest_sfarsit++ = static_cast<char>(tastatura_urmator());
     }
     return true;
   }
@@ -95,8 +83,8 @@ bool umplere() {
         return false;
       }
       if (t == LINIE_GATA) {
-        rest = const_cast<char *>(linie_text());
-        rest_sfarsit = rest + linie_lungime();
+        in.rest = const_cast<char *>(linie_text());
+        in.rest_sfarsit = in.rest + linie_lungime();
         return true;
       }
     }
@@ -119,30 +107,31 @@ struct Cititor : std::streambuf {
       return traits_type::to_int_type(*gptr());
     }
     preluare_semnale();
-    if (rest == rest_sfarsit && !umplere()) {
+    if (terminal.intrare.rest == terminal.intrare.rest_sfarsit && !umplere()) {
       return traits_type::eof();
     }
-    char *p = rest;
-    while (p < rest_sfarsit && !alb(*p)) {
+    char *p = terminal.intrare.rest;
+    while (p < terminal.intrare.rest_sfarsit && !alb(*p)) {
       p++;
     }
-    if (p < rest_sfarsit) {
+    if (p < terminal.intrare.rest_sfarsit) {
       p++;
     }
-    setg(rest, rest, p);
-    rest = p;
+    setg(terminal.intrare.rest, terminal.intrare.rest, p);
+    terminal.intrare.rest = p;
     return traits_type::to_int_type(*gptr());
   }
 };
 
 } // namespace
 
-/* In static storage and never destroyed, like the output's filter. */
+/* Made in the terminal's own storage and never destroyed, like the output's filter. */
 std::streambuf *cititor() {
-  alignas(Cititor) static unsigned char loc[sizeof(Cititor)];
-  return new (loc) Cititor;
+  static_assert(sizeof(Cititor) <= sizeof terminal.intrare.cititor, "room for the reader");
+  return new (terminal.intrare.cititor) Cititor;
 }
 
 void cu_clic_la_mutare(bool clic) {
-  cu_clic = clic;
+  Intrare &in = terminal.intrare;
+  in.cu_clic = clic;
 }

@@ -1,45 +1,43 @@
 // The record of the window: kept as the game writes, within a fixed size.
+#include "terminal.h"
 #include "jurnal.h"
 
 #include <cstring>
 
 namespace {
 
-char jurnal[65536];
-std::size_t lungime = 0;
-int atribut_jurnal = -1; // the attribute of the last text kept
-
 /*
  * Makes room for n more bytes: when the record is full, its older half is
  * dropped, up to a line end, and the attribute in force there is kept.
  */
 void loc(std::size_t n) {
-  if (lungime + n <= sizeof jurnal) {
+  Jurnal &j = terminal.jurnal;
+  if (j.lungime + n <= sizeof j.text) {
     return;
   }
   int a = -1;
   std::size_t i = 0;
   bool la_capat = false;
-  while (i < lungime && !la_capat) {
-    if (jurnal[i] == JURNAL_ATRIBUT && i + 1 < lungime) {
-      a = static_cast<unsigned char>(jurnal[i + 1]);
+  while (i < j.lungime && !la_capat) {
+    if (j.text[i] == JURNAL_ATRIBUT && i + 1 < j.lungime) {
+      a = static_cast<unsigned char>(j.text[i + 1]);
       i += 2;
     } else {
-      la_capat = i >= sizeof jurnal / 2 && jurnal[i] == '\n';
+      la_capat = i >= sizeof j.text / 2 && j.text[i] == '\n';
       i++;
     }
   }
   std::size_t inceput = 0;
   if (a >= 0) {
-    jurnal[0] = JURNAL_ATRIBUT;
-    jurnal[1] = static_cast<char>(a);
+    j.text[0] = JURNAL_ATRIBUT;
+    j.text[1] = static_cast<char>(a);
     inceput = 2;
   }
-  std::memmove(jurnal + inceput, jurnal + i, lungime - i);
-  lungime = inceput + (lungime - i);
-  if (lungime + n > sizeof jurnal) {
-    lungime = 0; // one piece larger than the record: only the newest text stays
-    atribut_jurnal = -1;
+  std::memmove(j.text + inceput, j.text + i, j.lungime - i);
+  j.lungime = inceput + (j.lungime - i);
+  if (j.lungime + n > sizeof j.text) {
+    j.lungime = 0; // one piece larger than the record: only the newest text stays
+    j.atribut = -1;
   }
 }
 
@@ -47,33 +45,38 @@ void loc(std::size_t n) {
 
 /* A piece longer than a quarter of the record keeps only its end. */
 void jurnal_pastrare(int a, const char *s, std::size_t n) {
-  if (n > sizeof jurnal / 4) {
-    s += n - sizeof jurnal / 4;
-    n = sizeof jurnal / 4;
+  Jurnal &j = terminal.jurnal;
+  if (n > sizeof j.text / 4) {
+    s += n - sizeof j.text / 4;
+    n = sizeof j.text / 4;
   }
   loc(n + 2);
-  if (a >= 0 && a != atribut_jurnal) {
-    jurnal[lungime++] = JURNAL_ATRIBUT;
-    jurnal[lungime++] = static_cast<char>(a);
-    atribut_jurnal = a;
+  if (a >= 0 && a != j.atribut) {
+    j.text[j.lungime++] = JURNAL_ATRIBUT;
+    j.text[j.lungime++] = static_cast<char>(a);
+    j.atribut = a;
   }
-  std::memcpy(jurnal + lungime, s, n);
-  lungime += n;
+  std::memcpy(j.text + j.lungime, s, n);
+  j.lungime += n;
 }
 
 void jurnal_inapoi(std::size_t n) {
-  lungime = n < lungime ? n : lungime;
+  Jurnal &j = terminal.jurnal;
+  j.lungime = n < j.lungime ? n : j.lungime;
 }
 
 void jurnal_nou() {
-  lungime = 0;
-  atribut_jurnal = -1;
+  Jurnal &j = terminal.jurnal;
+  j.lungime = 0;
+  j.atribut = -1;
 }
 
 const char *jurnal_text() {
-  return jurnal;
+  Jurnal &j = terminal.jurnal;
+  return j.text;
 }
 
 std::size_t jurnal_lungime() {
-  return lungime;
+  Jurnal &j = terminal.jurnal;
+  return j.lungime;
 }

@@ -5,58 +5,44 @@
 
 #include "caractere.h"
 #include "stergere.h"
+#include "terminal.h"
 
 namespace {
 
-// The keys the line is edited with, and where it shows.
-TasteEditare chei;
-const Afisaj *afisaj = nullptr;
-
-// Set while the line is being read: what is typed of it is on the screen.
-bool in_curs = false;
-
-// The line, one byte more for its line end.
-char text[LINIE_MAX + 1];
-std::size_t lungime = 0;
-// How much of it is to show: a UTF-8 character whose bytes are not all in
-// waits at the end. While a key is taken, the screen may still show more.
-std::size_t lungime_aratata = 0;
-std::size_t pe_ecran = 0;
-
-// Where the line began on the screen, once any of it showed.
-Loc inceput{0, 0, false};
-
 /* Shows (or, with `pastrat`, keeps in the record) the characters from de_la to pana_la. */
 void aratare_bucata(std::size_t de_la, std::size_t pana_la, bool pastrat) {
-  text_sigur(text + de_la, pana_la - de_la, pastrat ? afisaj->pastrare : afisaj->aratare);
+  LinieTastata &ln = terminal.linie;
+  text_sigur(ln.text + de_la, pana_la - de_la, pastrat ? ln.afisaj->pastrare : ln.afisaj->aratare);
 }
 
 /* Nothing of the line shows yet: it will begin where the cursor is. */
 void inceput_aici() {
-  if (pe_ecran == 0) {
+  LinieTastata &ln = terminal.linie;
+  if (ln.pe_ecran == 0) {
     int rand_ecran = 0;
     int coloane = 0;
-    afisaj->unde(inceput, rand_ecran, coloane);
+    ln.afisaj->unde(ln.inceput, rand_ecran, coloane);
   }
 }
 
 /* Shows what of the line is complete and not yet shown. */
 void aratare_complete() {
-  std::size_t pana_la = lungime_aratata;
-  while (pana_la < lungime) {
+  LinieTastata &ln = terminal.linie;
+  std::size_t pana_la = ln.lungime_aratata;
+  while (pana_la < ln.lungime) {
     long cod = 0;
     const std::size_t len =
-        caracter(reinterpret_cast<const unsigned char *>(text + pana_la), lungime - pana_la, cod);
+        caracter(reinterpret_cast<const unsigned char *>(ln.text + pana_la), ln.lungime - pana_la, cod);
     if (len == 0) {
       break;
     }
     pana_la += len;
   }
-  if (chei.vizibile && pana_la > lungime_aratata) {
+  if (ln.chei.vizibile && pana_la > ln.lungime_aratata) {
     inceput_aici();
-    aratare_bucata(lungime_aratata, pana_la, false);
+    aratare_bucata(ln.lungime_aratata, pana_la, false);
   }
-  lungime_aratata = pe_ecran = pana_la;
+  ln.lungime_aratata = ln.pe_ecran = pana_la;
 }
 
 /*
@@ -66,20 +52,22 @@ void aratare_complete() {
  * screen, shown whole.
  */
 void stergere_ecran(std::size_t pana_la) {
-  if (!stergere_pana_la(*afisaj, text, pana_la, inceput)) {
+  LinieTastata &ln = terminal.linie;
+  if (!stergere_pana_la(*ln.afisaj, ln.text, pana_la, ln.inceput)) {
     int rand_ecran = 0;
     int coloane = 0;
-    afisaj->unde(inceput, rand_ecran, coloane);
+    ln.afisaj->unde(ln.inceput, rand_ecran, coloane);
     aratare_bucata(0, pana_la, false);
   }
 }
 
 /* What shows of the line ends after its first `pana_la` bytes. */
 void inapoi_la(std::size_t pana_la) {
-  if (pana_la < pe_ecran && chei.vizibile) {
+  LinieTastata &ln = terminal.linie;
+  if (pana_la < ln.pe_ecran && ln.chei.vizibile) {
     stergere_ecran(pana_la);
   }
-  pe_ecran = pana_la;
+  ln.pe_ecran = pana_la;
 }
 
 /*
@@ -88,18 +76,19 @@ void inapoi_la(std::size_t pana_la) {
  * character; else the last byte alone.
  */
 std::size_t inceput_ultim() {
-  if ((static_cast<unsigned char>(text[lungime - 1]) & 0xC0) != 0x80) {
-    return lungime - 1;
+  LinieTastata &ln = terminal.linie;
+  if ((static_cast<unsigned char>(ln.text[ln.lungime - 1]) & 0xC0) != 0x80) {
+    return ln.lungime - 1;
   }
-  for (std::size_t k = 2; k <= 4 && k <= lungime; k++) {
+  for (std::size_t k = 2; k <= 4 && k <= ln.lungime; k++) {
     long cod = 0;
-    const std::size_t i = lungime - k;
-    const auto *p = reinterpret_cast<const unsigned char *>(text + i);
+    const std::size_t i = ln.lungime - k;
+    const auto *p = reinterpret_cast<const unsigned char *>(ln.text + i);
     if ((p[0] & 0xC0) != 0x80) {
-      return caracter(p, k, cod) == k ? i : lungime - 1;
+      return caracter(p, k, cod) == k ? i : ln.lungime - 1;
     }
   }
-  return lungime - 1;
+  return ln.lungime - 1;
 }
 
 /*
@@ -109,14 +98,15 @@ std::size_t inceput_ultim() {
  * becomes. Each of its bytes showed as one ?.
  */
 void inceput_neterminat() {
-  std::size_t j = lungime;
-  while (j > 0 && lungime - j < 3 && (static_cast<unsigned char>(text[j - 1]) & 0xC0) == 0x80) {
+  LinieTastata &ln = terminal.linie;
+  std::size_t j = ln.lungime;
+  while (j > 0 && ln.lungime - j < 3 && (static_cast<unsigned char>(ln.text[j - 1]) & 0xC0) == 0x80) {
     j--;
   }
   long cod = 0;
-  if (j > 0 && j - 1 < lungime_aratata &&
-      caracter(reinterpret_cast<const unsigned char *>(text + j - 1), lungime - j + 1, cod) == 0) {
-    lungime_aratata = j - 1;
+  if (j > 0 && j - 1 < ln.lungime_aratata &&
+      caracter(reinterpret_cast<const unsigned char *>(ln.text + j - 1), ln.lungime - j + 1, cod) == 0) {
+    ln.lungime_aratata = j - 1;
   }
 }
 
@@ -125,10 +115,11 @@ void inceput_neterminat() {
  * screen follows once the key is taken (inapoi_la).
  */
 void stergere_caracter() {
-  if (lungime_aratata < lungime) {
-    lungime = lungime_aratata;
-  } else if (lungime > 0) {
-    lungime = lungime_aratata = inceput_ultim();
+  LinieTastata &ln = terminal.linie;
+  if (ln.lungime_aratata < ln.lungime) {
+    ln.lungime = ln.lungime_aratata;
+  } else if (ln.lungime > 0) {
+    ln.lungime = ln.lungime_aratata = inceput_ultim();
   }
   inceput_neterminat();
 }
@@ -140,84 +131,91 @@ bool intre_cuvinte(char ch) {
 
 /* The line is complete: what is shown of it goes into the record. */
 void linie_gata() {
-  if (lungime_aratata < lungime && chei.vizibile) {
+  LinieTastata &ln = terminal.linie;
+  if (ln.lungime_aratata < ln.lungime && ln.chei.vizibile) {
     inceput_aici();
-    aratare_bucata(lungime_aratata, lungime, false);
+    aratare_bucata(ln.lungime_aratata, ln.lungime, false);
   }
-  lungime_aratata = pe_ecran = lungime;
-  if (chei.vizibile) {
-    aratare_bucata(0, lungime, true);
+  ln.lungime_aratata = ln.pe_ecran = ln.lungime;
+  if (ln.chei.vizibile) {
+    aratare_bucata(0, ln.lungime, true);
   }
 }
 
 } // namespace
 
 void linie_noua(const TasteEditare &t) {
-  chei = t;
-  lungime = 0;
-  lungime_aratata = 0;
-  pe_ecran = 0;
-  in_curs = true;
+  LinieTastata &ln = terminal.linie;
+  ln.chei = t;
+  ln.lungime = 0;
+  ln.lungime_aratata = 0;
+  ln.pe_ecran = 0;
+  ln.in_curs = true;
 }
 
 StareLinie linie_octet(unsigned char b, const Afisaj &a) {
-  afisaj = &a;
+  LinieTastata &ln = terminal.linie;
+  ln.afisaj = &a;
   if (b == '\n' || b == '\r') {
     linie_gata();
-    text[lungime++] = '\n';
-    if (chei.vizibile) {
+    ln.text[ln.lungime++] = '\n';
+    if (ln.chei.vizibile) {
       a.aratare("\n", 1);
       a.pastrare("\n", 1);
     }
-    in_curs = false;
+    ln.in_curs = false;
     return LINIE_GATA;
   }
-  if (chei.sfarsit != 0 && b == chei.sfarsit) {
-    if (lungime > 0) {
+  if (ln.chei.sfarsit != 0 && b == ln.chei.sfarsit) {
+    if (ln.lungime > 0) {
       linie_gata();
     }
-    in_curs = false;
-    return lungime == 0 ? LINIE_FARA_INTRARE : LINIE_GATA;
+    ln.in_curs = false;
+    return ln.lungime == 0 ? LINIE_FARA_INTRARE : LINIE_GATA;
   }
-  if (b == 0x7f || b == '\b' || (chei.stergere != 0 && b == chei.stergere)) {
+  if (b == 0x7f || b == '\b' || (ln.chei.stergere != 0 && b == ln.chei.stergere)) {
     stergere_caracter();
-  } else if (chei.linie != 0 && b == chei.linie) {
-    while (lungime > 0) {
+  } else if (ln.chei.linie != 0 && b == ln.chei.linie) {
+    while (ln.lungime > 0) {
       stergere_caracter();
     }
-  } else if (chei.cuvant != 0 && b == chei.cuvant) {
-    while (lungime > 0 && intre_cuvinte(text[lungime - 1])) {
+  } else if (ln.chei.cuvant != 0 && b == ln.chei.cuvant) {
+    while (ln.lungime > 0 && intre_cuvinte(ln.text[ln.lungime - 1])) {
       stergere_caracter();
     }
-    while (lungime > 0 && !intre_cuvinte(text[lungime - 1])) {
+    while (ln.lungime > 0 && !intre_cuvinte(ln.text[ln.lungime - 1])) {
       stergere_caracter();
     }
-  } else if (lungime < LINIE_MAX) {
-    text[lungime++] = static_cast<char>(b);
+  } else if (ln.lungime < LINIE_MAX) {
+    ln.text[ln.lungime++] = static_cast<char>(b);
     aratare_complete();
   }
-  inapoi_la(lungime_aratata);
+  inapoi_la(ln.lungime_aratata);
   return LINIE_IN_CURS;
 }
 
 const char *linie_text() {
-  return text;
+  LinieTastata &ln = terminal.linie;
+  return ln.text;
 }
 
 std::size_t linie_lungime() {
-  return lungime;
+  LinieTastata &ln = terminal.linie;
+  return ln.lungime;
 }
 
 void linie_parasita() {
-  in_curs = false;
+  LinieTastata &ln = terminal.linie;
+  ln.in_curs = false;
 }
 
 void linie_reafisare(const Afisaj &a) {
-  afisaj = &a;
-  if (in_curs && chei.vizibile && lungime_aratata > 0) {
-    pe_ecran = 0;
+  LinieTastata &ln = terminal.linie;
+  ln.afisaj = &a;
+  if (ln.in_curs && ln.chei.vizibile && ln.lungime_aratata > 0) {
+    ln.pe_ecran = 0;
     inceput_aici();
-    aratare_bucata(0, lungime_aratata, false);
-    pe_ecran = lungime_aratata;
+    aratare_bucata(0, ln.lungime_aratata, false);
+    ln.pe_ecran = ln.lungime_aratata;
   }
 }

@@ -12,21 +12,9 @@
 #include "iesire.h"
 #include "jurnal.h"
 #include "linie.h"
-#include "stari.h"
+#include "terminal.h"
 
 namespace {
-
-// The last count shown in the window: where its text begins in the
-// window's record and its row (counted as the cursor's), and where the
-// record and the cursor stood once it and the typed line were shown.
-struct Numarare {
-  bool are;
-  std::size_t inceput;
-  long long rand;
-  std::size_t jurnal_dupa;
-  Loc dupa;
-};
-Numarare numarare{};
 
 /* The text and its line end in the window, what was being typed below, written out at once. */
 void in_fereastra(const char *text) {
@@ -40,7 +28,7 @@ void in_fereastra(const char *text) {
 
 /* In the window: a line of its own, written out at once. */
 void mesaj(const char *text) {
-  if (activ != 0) {
+  if (terminal.semnale.activ != 0) {
     anunt_sters();
     pastrare_mesaj(text);
     ecou_scris("\n");
@@ -57,7 +45,7 @@ void mesaj(const char *text) {
  * of its own, as mesaj. What was being typed shows again below.
  */
 void mesaj_numarat(const char *text) {
-  if (activ == 0) {
+  if (terminal.semnale.activ == 0) {
     mesaj(text);
     return;
   }
@@ -66,26 +54,26 @@ void mesaj_numarat(const char *text) {
   int rand_ecran = 0;
   int coloane = 0;
   cursor_loc(l, rand_ecran, coloane);
-  const long long sus = l.rand - numarare.rand;
-  const bool pe_loc = numarare.are && jurnal_lungime() == numarare.jurnal_dupa &&
-                      l.rand == numarare.dupa.rand && l.coloana == numarare.dupa.coloana &&
-                      l.margine == numarare.dupa.margine && sus >= 0 && sus <= rand_ecran;
+  const long long sus = l.rand - terminal.numarare.rand;
+  const bool pe_loc = terminal.numarare.are && jurnal_lungime() == terminal.numarare.jurnal_dupa &&
+                      l.rand == terminal.numarare.dupa.rand && l.coloana == terminal.numarare.dupa.coloana &&
+                      l.margine == terminal.numarare.dupa.margine && sus >= 0 && sus <= rand_ecran;
   if (pe_loc) {
     char inapoi[32];
     const int n = sus > 0 ? std::snprintf(inapoi, sizeof inapoi, "\r\x1b[%lldA\x1b[J", sus)
                           : std::snprintf(inapoi, sizeof inapoi, "\r\x1b[J");
     aratare(inapoi, static_cast<std::size_t>(n));
-    jurnal_inapoi(numarare.inceput);
+    jurnal_inapoi(terminal.numarare.inceput);
   } else {
     ecou_scris("\n");
   }
-  numarare.inceput = jurnal_lungime();
+  terminal.numarare.inceput = jurnal_lungime();
   cursor_loc(l, rand_ecran, coloane);
-  numarare.rand = l.rand;
+  terminal.numarare.rand = l.rand;
   in_fereastra(text);
-  cursor_loc(numarare.dupa, rand_ecran, coloane);
-  numarare.jurnal_dupa = jurnal_lungime();
-  numarare.are = numarare.jurnal_dupa > numarare.inceput; // not when the record dropped its start
+  cursor_loc(terminal.numarare.dupa, rand_ecran, coloane);
+  terminal.numarare.jurnal_dupa = jurnal_lungime();
+  terminal.numarare.are = terminal.numarare.jurnal_dupa > terminal.numarare.inceput; // not when the record dropped its start
 }
 
 /* Said once: the message is forgotten after. */

@@ -5,12 +5,15 @@
 // The editing keys as the terminal had them (0: none), and whether it
 // showed what was typed.
 struct TasteEditare {
-  unsigned char stergere = 0x7f; // erase one character
-  unsigned char linie = 0x15;    // erase the line
-  unsigned char cuvant = 0x17;   // erase the last word
-  unsigned char sfarsit = 0x04;  // end of input on an empty line
-  bool vizibile = true;          // typed text is shown
+  unsigned char stergere; // erase one character
+  unsigned char linie;    // erase the line
+  unsigned char cuvant;   // erase the last word
+  unsigned char sfarsit;  // end of input on an empty line
+  bool vizibile;          // typed text is shown
 };
+
+// The usual keys: DEL, Ctrl-U, Ctrl-W, Ctrl-D, typed text shown.
+constexpr TasteEditare TASTE_IMPLICITE{0x7f, 0x15, 0x17, 0x04, true};
 
 // When standard input is the terminal: keeps its modes as found and makes
 // the game's from them (no echo, no line editing by the terminal, the

@@ -1,7 +1,9 @@
-// Signals on a terminal: the terminal is given back on every signal that
-// ends the program and on a stop, and flags tell the program to paint the
-// window again when it goes on. Handlers only write prepared bytes, set
-// flags and raise signals; the painting happens in the program's wait.
+// Signals on a terminal. The handlers of a stop, a continue and a resize
+// only set flags, which the loop acts on: it gives the terminal back and
+// stops the program, and paints the window again when it goes on. Those
+// signals are let in only while the loop waits. A signal that ends the
+// program cannot wait for the loop: its handler writes the prepared bytes
+// that give the terminal back, then the program dies of it.
 // Also the job's place at the terminal: in front, or in the background.
 #include <cerrno>
 #include <csignal>
@@ -15,7 +17,7 @@
 #include "descriptor.h"
 #include "moduri.h"
 #include "semnale.h"
-#include "stari.h"
+#include "terminal.h"
 
 namespace {
 
@@ -27,14 +29,6 @@ const char iesire[] = CLICURI_OPRITE "\x1b[0m\x1b[?25h\x1b[?1049l";
 const std::size_t fara_clicuri = sizeof CLICURI_OPRITE - 1; // where the shorter one begins
 
 const int fatale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-// The terminal's own colours, as found, to be given back on the way out.
-char culori_inapoi[256];
-volatile std::sig_atomic_t culori_inapoi_n = 0;
-
-// The stop, the continue and the resize, blocked except while the program
-// waits.
-sigset_t oprire_si_continuare;
 
 /*
  * On a signal that ends the program: give the terminal back, then die of
@@ -53,9 +47,6 @@ void la_semnal(int sig) {
   raise(sig);
 }
 
-// Set once the terminal's unread output has been dropped, on the way out.
-volatile std::sig_atomic_t golit = 0;
-
 /*
  * The terminal takes nothing on the way out. The first time it is full of
  * the window's own output, which nobody reads: it is dropped (as Ctrl-Z and
@@ -63,9 +54,9 @@ volatile std::sig_atomic_t golit = 0;
  * is held (Ctrl-S), and given back once it flows.
  */
 bool la_plin(int fd) {
-  if (golit == 0) {
+  if (terminal.semnale.golit == 0) {
     tcflush(fd, TCOFLUSH);
-    golit = 1;
+    terminal.semnale.golit = 1;
   } else {
     struct pollfd p {
       fd, POLLOUT, 0
@@ -75,7 +66,14 @@ bool la_plin(int fd) {
   return true;
 }
 
-void la_oprire(int sig);
+/*
+ * On a stop (Ctrl-Z): only a flag. The stop is let in only while the
+ * program waits in its loop, which then gives the terminal back and stops
+ * the program (oprire_ceruta).
+ */
+void la_oprire(int /*sig*/) {
+  terminal.semnale.oprire = 1;
+}
 
 void instalare(int sig, void (*f)(int), int flags) {
   struct sigaction nou {};
@@ -85,33 +83,14 @@ void instalare(int sig, void (*f)(int), int flags) {
   sigaction(sig, &nou, nullptr);
 }
 
-/*
- * On a stop (Ctrl-Z): the terminal is given back as at the end, then the
- * program stops for real. When it goes on, the window is to be painted
- * again, and the next stop is caught the same way.
- */
-void la_oprire(int sig) {
-  const int e = errno;
-  predare_terminal();
-  instalare(sig, SIG_DFL, 0);
-  raise(sig); // pending: this signal is blocked while its handler runs
-  sigset_t doar;
-  sigemptyset(&doar);
-  sigaddset(&doar, sig);
-  sigprocmask(SIG_UNBLOCK, &doar, nullptr); // the program stops here
-  instalare(sig, la_oprire, 0);
-  continuat = 1;
-  errno = e;
-}
-
 /* Going on after any stop, SIGSTOP too: the window is to be painted again. */
 void la_continuare(int /*sig*/) {
-  continuat = 1;
+  terminal.semnale.continuat = 1;
 }
 
 /* A new size: the window is to be painted again. */
 void la_redimensionare(int /*sig*/) {
-  redimensionat = 1;
+  terminal.semnale.redimensionat = 1;
 }
 
 bool ignorat(int sig) {
@@ -136,30 +115,54 @@ sigset_t masca_asteptare() {
  * comes between them gives the terminal back once more, harmlessly.
  */
 void predare_terminal() {
-  if (activ != 0) {
-    const int fd = iesire_terminal >= 0 ? iesire_terminal : STDOUT_FILENO;
-    const std::size_t de_la = clicuri_pornite != 0 ? 0 : fara_clicuri;
-    golit = 0;
+  if (terminal.semnale.activ != 0) {
+    const int fd = terminal.fd.scriere >= 0 ? terminal.fd.scriere : STDOUT_FILENO;
+    const std::size_t de_la = terminal.semnale.clicuri_pornite != 0 ? 0 : fara_clicuri;
+    terminal.semnale.golit = 0;
     // A terminal that cannot be written: nothing more can be done for it.
-    const auto culori_n = static_cast<std::size_t>(culori_inapoi_n);
+    const auto culori_n = static_cast<std::size_t>(terminal.semnale.culori_inapoi_n);
     if (culori_n > 0) {
-      scriere_completa(fd, culori_inapoi, culori_n, la_plin);
-      culori_inapoi_n = 0;
+      scriere_completa(fd, terminal.semnale.culori_inapoi, culori_n, la_plin);
+      terminal.semnale.culori_inapoi_n = 0;
     }
     scriere_completa(fd, iesire + de_la, sizeof iesire - 1 - de_la, la_plin);
     moduri_gasite();
-    clicuri_pornite = 0;
-    activ = 0;
+    terminal.semnale.clicuri_pornite = 0;
+    terminal.semnale.activ = 0;
   }
 }
 
 /* Written out before the count says so: a handler never reads half of it. */
 void predare_culori(const char *s, std::size_t n) {
-  const auto avem = static_cast<std::size_t>(culori_inapoi_n);
-  if (n <= sizeof culori_inapoi - avem) {
-    std::memcpy(culori_inapoi + avem, s, n);
-    culori_inapoi_n = static_cast<std::sig_atomic_t>(avem + n);
+  const auto avem = static_cast<std::size_t>(terminal.semnale.culori_inapoi_n);
+  if (n <= sizeof terminal.semnale.culori_inapoi - avem) {
+    std::memcpy(terminal.semnale.culori_inapoi + avem, s, n);
+    terminal.semnale.culori_inapoi_n = static_cast<std::sig_atomic_t>(avem + n);
   }
+}
+
+/*
+ * The stop the handler noted: the terminal is given back as at the end,
+ * then the program stops for real, as a stop's own action does. When it
+ * goes on, the window is to be painted again, and the next stop is
+ * caught the same way. The stop signal is held back here, outside the
+ * loop's wait: it stops the program only once let in.
+ */
+void oprire_ceruta() {
+  if (terminal.semnale.oprire == 0) {
+    return;
+  }
+  terminal.semnale.oprire = 0;
+  predare_terminal();
+  instalare(SIGTSTP, SIG_DFL, 0);
+  raise(SIGTSTP);
+  sigset_t doar;
+  sigemptyset(&doar);
+  sigaddset(&doar, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &doar, nullptr); // the program stops here
+  sigprocmask(SIG_BLOCK, &doar, nullptr);
+  instalare(SIGTSTP, la_oprire, 0);
+  terminal.semnale.continuat = 1;
 }
 
 void prindere_fatale() {
@@ -172,20 +175,20 @@ void prindere_fatale() {
 
 void prindere_semnale() {
   prindere_fatale();
-  sigemptyset(&oprire_si_continuare);
-  sigaddset(&oprire_si_continuare, SIGCONT);
+  sigemptyset(&terminal.semnale.oprire_si_continuare);
+  sigaddset(&terminal.semnale.oprire_si_continuare, SIGCONT);
   if (!ignorat(SIGTSTP)) {
-    sigaddset(&oprire_si_continuare, SIGTSTP);
+    sigaddset(&terminal.semnale.oprire_si_continuare, SIGTSTP);
     instalare(SIGTSTP, la_oprire, 0);
   }
   instalare(SIGCONT, la_continuare, 0);
-  sigaddset(&oprire_si_continuare, SIGWINCH);
+  sigaddset(&terminal.semnale.oprire_si_continuare, SIGWINCH);
   instalare(SIGWINCH, la_redimensionare, 0);
-  sigprocmask(SIG_BLOCK, &oprire_si_continuare, nullptr);
+  sigprocmask(SIG_BLOCK, &terminal.semnale.oprire_si_continuare, nullptr);
 }
 
 bool semnale_prinse() {
-  return sigismember(&oprire_si_continuare, SIGCONT) == 1;
+  return sigismember(&terminal.semnale.oprire_si_continuare, SIGCONT) == 1;
 }
 
 namespace {

@@ -4,9 +4,14 @@
 #include <csignal>
 
 // Handlers that give the terminal back on the signals that end the program,
-// and on a stop (Ctrl-Z); a stop, a continue and a resize are held back
-// except while the program waits with masca_asteptare.
+// and that note a stop (Ctrl-Z), a continue and a resize, which are held
+// back except while the program waits with masca_asteptare.
 void prindere_semnale();
+
+// A stop the handler noted: the terminal is given back and the program
+// stops, until it is continued; the window is then to be painted again.
+// Nothing when no stop was noted.
+void oprire_ceruta();
 
 // Whether prindere_semnale has taken the stop, the continue and the
 // resize: only then can one be pending for the program to take.

@@ -1,6 +1,7 @@
 // The terminal's input: read only once the wait has seen it, on a file
 // description that never blocks, and cleared of click reports byte by
 // byte as it comes, so that a report cut by the reads never shows.
+#include "terminal.h"
 #include "tastatura.h"
 
 #include <cerrno>
@@ -20,27 +21,10 @@
 
 namespace {
 
-// Typed bytes read and not yet taken.
-char tastat[4096];
-std::size_t inceput = 0;
-std::size_t sfarsit = 0;
-bool incheiat = false; // the input ended, or cannot be read
-bool eroare = false;   // it cannot be read
-
 // Room a read is made for at the least: below it, what is taken is moved
 // to the front first, and the terminal is not read until the game takes
 // some.
 const std::size_t loc_citire = CLIC_OCTETI_MAX + 8;
-
-// A click on a cell waits for the terminal to say where its cursor is:
-// the cell it plays, and where the cursor was followed to when it asked.
-int casuta_asteptata = 0;
-int rand_intrebat = 0;
-int coloana_intrebata = 0;
-unsigned long long scrise_intrebat = 0;
-
-// The last press on a cell: one gesture is one move.
-Apasare ultima_apasare{{}, -1};
 
 /*
  * A terminal that has hung up reads as an empty end, but it is no end of
@@ -53,9 +37,10 @@ bool inchis(int fd) {
 
 /* Whether press c on a cell goes with the one before, as one gesture; it is kept as the last. */
 bool dublu(const Clic &c) {
+  Taste &ts = terminal.taste;
   const Apasare a{c, acum_ms()};
-  const bool da = clic_dublu(ultima_apasare, a);
-  ultima_apasare = a;
+  const bool da = clic_dublu(ts.ultima_apasare, a);
+  ts.ultima_apasare = a;
   return da;
 }
 
@@ -64,10 +49,11 @@ bool dublu(const Clic &c) {
  * the cell waits for the answer.
  */
 void clic_pe_casuta(int k) {
+  Taste &ts = terminal.taste;
   cerere_pozitie();
-  casuta_asteptata = k;
-  cursor_ecran(rand_intrebat, coloana_intrebata);
-  scrise_intrebat = cursor_scrise();
+  ts.casuta_asteptata = k;
+  cursor_ecran(ts.rand_intrebat, ts.coloana_intrebata);
+  ts.scrise_intrebat = cursor_scrise();
 }
 
 /*
@@ -79,17 +65,18 @@ void clic_pe_casuta(int k) {
  * click asks again).
  */
 void pozitie(const Clic &p, bool cu_clic) {
-  const int k = casuta_asteptata;
-  casuta_asteptata = 0;
+  Taste &ts = terminal.taste;
+  const int k = ts.casuta_asteptata;
+  ts.casuta_asteptata = 0;
   if (k == 0) {
     return; // not asked for, or the click given up
   }
-  if (p.rand - 1 == rand_intrebat && p.coloana - 1 == coloana_intrebata) {
-    if (cu_clic && inceput == sfarsit) {
-      tastat[sfarsit++] = static_cast<char>('0' + k);
-      tastat[sfarsit++] = '\n';
+  if (p.rand - 1 == ts.rand_intrebat && p.coloana - 1 == ts.coloana_intrebata) {
+    if (cu_clic && ts.inceput == ts.sfarsit) {
+      ts.tastat[ts.sfarsit++] = static_cast<char>('0' + k);
+      ts.tastat[ts.sfarsit++] = '\n';
     }
-  } else if (cursor_scrise() == scrise_intrebat) {
+  } else if (cursor_scrise() == ts.scrise_intrebat) {
     cursor_reluat(p.rand - 1, p.coloana - 1);
   }
 }
@@ -97,28 +84,30 @@ void pozitie(const Clic &p, bool cu_clic) {
 } // namespace
 
 bool tastatura_urmarita() {
-  return !incheiat && sfarsit - inceput + loc_citire < sizeof tastat;
+  Taste &ts = terminal.taste;
+  return !ts.incheiat && ts.sfarsit - ts.inceput + loc_citire < sizeof ts.tastat;
 }
 
 /* What is read is taken through the click decoder into the typed bytes. */
 bool tastatura_preluare(bool cu_clic) {
-  if (inceput == sfarsit) {
-    inceput = sfarsit = 0;
-  } else if (sizeof tastat - sfarsit < loc_citire) {
-    std::memmove(tastat, tastat + inceput, sfarsit - inceput);
-    sfarsit -= inceput;
-    inceput = 0;
+  Taste &ts = terminal.taste;
+  if (ts.inceput == ts.sfarsit) {
+    ts.inceput = ts.sfarsit = 0;
+  } else if (sizeof ts.tastat - ts.sfarsit < loc_citire) {
+    std::memmove(ts.tastat, ts.tastat + ts.inceput, ts.sfarsit - ts.inceput);
+    ts.sfarsit -= ts.inceput;
+    ts.inceput = 0;
   }
-  cu_clic = cu_clic && inceput == sfarsit;
-  char citit[sizeof tastat];
-  const std::size_t loc = sizeof tastat - sfarsit;
+  cu_clic = cu_clic && ts.inceput == ts.sfarsit;
+  char citit[sizeof ts.tastat];
+  const std::size_t loc = sizeof ts.tastat - ts.sfarsit;
   // Each byte read may come out with the bytes held back before it.
   const ssize_t n =
       read(terminal_citire(), citit, loc > CLIC_OCTETI_MAX ? loc - CLIC_OCTETI_MAX : 0);
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-    sfarsit += clic_eliberare(tastat + sfarsit);
-    incheiat = true;
-    eroare = n < 0 || inchis(terminal_citire());
+    ts.sfarsit += clic_eliberare(ts.tastat + ts.sfarsit);
+    ts.incheiat = true;
+    ts.eroare = n < 0 || inchis(terminal_citire());
     return false;
   }
   if (n < 0) {
@@ -127,7 +116,7 @@ bool tastatura_preluare(bool cu_clic) {
   if (!moduri_pastrate()) {
     // Not the terminal: no clicks come, the bytes are taken as they are.
     for (ssize_t i = 0; i < n; i++) {
-      tastat[sfarsit++] = citit[i];
+      ts.tastat[ts.sfarsit++] = citit[i];
     }
     return true;
   }
@@ -136,10 +125,10 @@ bool tastatura_preluare(bool cu_clic) {
     Clic c{};
     bool gata = false;
     const std::size_t tastate =
-        clic_octet(static_cast<unsigned char>(citit[i]), tastat + sfarsit, c, gata);
-    sfarsit += tastate;
+        clic_octet(static_cast<unsigned char>(citit[i]), ts.tastat + ts.sfarsit, c, gata);
+    ts.sfarsit += tastate;
     if (tastate > 0) {
-      casuta_asteptata = 0; // typed after a click: the click is given up
+      ts.casuta_asteptata = 0; // typed after a click: the click is given up
     }
     if (gata && c.pozitie) {
       pozitie(c, cu_clic);
@@ -151,7 +140,7 @@ bool tastatura_preluare(bool cu_clic) {
     }
     int sus = 0;
     const int k =
-        gata && cu_clic && inceput == sfarsit && tabla_rand(sus) ? clic_casuta(c, sus) : 0;
+        gata && cu_clic && ts.inceput == ts.sfarsit && tabla_rand(sus) ? clic_casuta(c, sus) : 0;
     if (k > 0 && !dublu(c)) {
       clic_pe_casuta(k);
     }
@@ -160,7 +149,8 @@ bool tastatura_preluare(bool cu_clic) {
 }
 
 bool tastatura_eroare() {
-  return eroare;
+  Taste &ts = terminal.taste;
+  return ts.eroare;
 }
 
 bool tastatura_tinut() {
@@ -168,18 +158,21 @@ bool tastatura_tinut() {
 }
 
 void tastatura_eliberare() {
-  if (inceput == sfarsit) {
-    inceput = sfarsit = 0;
+  Taste &ts = terminal.taste;
+  if (ts.inceput == ts.sfarsit) {
+    ts.inceput = ts.sfarsit = 0;
   }
-  if (sizeof tastat - sfarsit >= CLIC_TINUT_MAX) {
-    sfarsit += clic_eliberare(tastat + sfarsit);
+  if (sizeof ts.tastat - ts.sfarsit >= CLIC_TINUT_MAX) {
+    ts.sfarsit += clic_eliberare(ts.tastat + ts.sfarsit);
   }
 }
 
 bool tastatura_are() {
-  return inceput < sfarsit;
+  Taste &ts = terminal.taste;
+  return ts.inceput < ts.sfarsit;
 }
 
 unsigned char tastatura_urmator() {
-  return static_cast<unsigned char>(tastat[inceput++]);
+  Taste &ts = terminal.taste;
+  return static_cast<unsigned char>(ts.tastat[ts.inceput++]);
 }

@@ -155,10 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CazCuloare> &i) { return std::string(i.param.nume); });
 
 TEST(ClicStanga, OnlyAPressOfTheLeftButtonAlone) {
-  EXPECT_TRUE(clic_stanga(Clic{0, 1, 1, true}));
-  EXPECT_FALSE(clic_stanga(Clic{0, 1, 1, false})) << "a release";
+  EXPECT_TRUE(clic_stanga(Clic{0, 1, 1, true, false, false}));
+  EXPECT_FALSE(clic_stanga(Clic{0, 1, 1, false, false, false})) << "a release";
   for (int buton : {1, 2, 4, 8, 16, 32, 64, 65}) {
-    EXPECT_FALSE(clic_stanga(Clic{buton, 1, 1, true})) << buton;
+    EXPECT_FALSE(clic_stanga(Clic{buton, 1, 1, true, false, false})) << buton;
   }
 }
 
@@ -184,7 +184,7 @@ TEST_P(ClicDublu, OnlyAPressSoonAndNearIsTheSameGesture) {
 }
 
 Clic apasare(int coloana, int rand) {
-  return Clic{0, coloana, rand, true};
+  return Clic{0, coloana, rand, true, false, false};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,7 +23,7 @@ void ecou(const char *s, std::size_t n) {
 }
 
 // The keys the lines are edited with, and where they show.
-TasteEditare chei;
+TasteEditare chei = TASTE_IMPLICITE;
 const Afisaj afisaj = {aratare, ecou, cursor_loc};
 
 struct Rezultat {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "console/posix/semnale.h"
-#include "console/posix/stari.h"
+#include "console/posix/terminal.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ void la_semnal(int /*sig*/) {
 
 TEST(Semnale, ASignalJustBeforeTheLastWriteStillGivesTheTerminalBack) {
   signal(SIGUSR1, la_semnal);
-  activ = 1;
+  terminal.semnale.activ = 1;
   iesiri = 0;
   semnal_la_scriere = true;
   if (sigsetjmp(salt, 1) == 0) {
     predare_terminal();
   }
   EXPECT_EQ(iesiri, 1) << "the way out of the window was written";
-  EXPECT_EQ(activ, 0);
+  EXPECT_EQ(terminal.semnale.activ, 0);
   signal(SIGUSR1, SIG_DFL);
 }
 
