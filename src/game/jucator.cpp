@@ -148,7 +148,8 @@ void JUCATORI(int n) {
 
 bool JUCATORUL(int n) {
   if (jucatori.la_distanta != 0) {
-    std::cin.rdbuf(n == jucatori.la_distanta ? static_cast<std::streambuf *>(&jucatori.distanta) : &jucatori.local);
+    std::cin.rdbuf(n == jucatori.la_distanta ? static_cast<std::streambuf *>(&jucatori.distanta)
+                                             : &jucatori.local);
   }
   return n != jucatori.la_distanta;
 }

@@ -238,7 +238,8 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
     }
   }
   // The level and the seed are the computer's: nothing without it.
-  const char *al_calculatorului = cereri.arg_nivel != nullptr ? cereri.arg_nivel : cereri.arg_samanta;
+  const char *al_calculatorului =
+      cereri.arg_nivel != nullptr ? cereri.arg_nivel : cereri.arg_samanta;
   if (al_calculatorului != nullptr && o.calculator == 0) {
     return eroare("optiune folosita fara --calculator", al_calculatorului);
   }

@@ -10,7 +10,6 @@
 #include "iesire.h"
 #include "terminal.h"
 
-
 /*
  * The notice shows only where it fits on the cursor's row without reaching
  * its last column, so the cursor steps back over it on that row in every

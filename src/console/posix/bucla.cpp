@@ -20,13 +20,14 @@
 #include "anunt.h"
 #include "ceas.h"
 #include "culori.h"
+#include "fundal.h"
 #include "iesire.h"
 #include "linie.h"
 #include "mesaj.h"
 #include "moduri.h"
 #include "semnale.h"
-#include "terminal.h"
 #include "tastatura.h"
+#include "terminal.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ bool inceput_de_culoare(unsigned char b) {
   for (const char *i : inceputuri) {
     const std::size_t n = std::strlen(i);
     if (d.culoare_n >= n ? std::strncmp(d.culoare, i, n) == 0
-                       : std::strncmp(d.culoare, i, d.culoare_n) == 0 && b == i[d.culoare_n]) {
+                         : std::strncmp(d.culoare, i, d.culoare_n) == 0 && b == i[d.culoare_n]) {
       return true;
     }
   }
@@ -89,7 +89,8 @@ void inceput_raport() {
 bool in_raport(unsigned char b, Clic &c, bool &gata) {
   Decodor &d = terminal.decodor;
   if (b >= '0' && b <= '9') {
-    d.numere[d.numar] = d.numere[d.numar] >= CLIC_MAX / 10 ? CLIC_MAX : d.numere[d.numar] * 10 + (b - '0');
+    d.numere[d.numar] =
+        d.numere[d.numar] >= CLIC_MAX / 10 ? CLIC_MAX : d.numere[d.numar] * 10 + (b - '0');
     d.cifre++;
   } else if (b == ';' && d.numar < 2 && d.cifre > 0) {
     d.numar++;

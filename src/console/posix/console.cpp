@@ -14,10 +14,11 @@
 #include "../console.h"
 #include "anunt.h"
 #include "bucla.h"
-#include "ceas.h"
 #include "caractere.h"
+#include "ceas.h"
 #include "culori.h"
 #include "descriptor.h"
+#include "fundal.h"
 #include "iesire.h"
 #include "intrare.h"
 #include "mesaj.h"
@@ -44,7 +45,7 @@ ManerConsola deschidere_consola() {
   const char *term = std::getenv("TERM");
   const char *fara_culori = std::getenv("NO_COLOR");
   terminal.secvente = isatty(STDOUT_FILENO) != 0 && term != nullptr && *term != '\0' &&
-             std::strcmp(term, "dumb") != 0;
+                      std::strcmp(term, "dumb") != 0;
   terminal.culori = fara_culori == nullptr || *fara_culori == '\0';
   if (terminal.secvente) {
     instalare_filtru();

@@ -68,7 +68,8 @@ void culori_intrebare() {
   // The Linux console reads ESC ] its own way, and would show the rest;
   // a terminal the game does not read from would give its answers to
   // whatever reads it next.
-  if (!terminal.culori || !moduri_pastrate() || (term != nullptr && std::strncmp(term, "linux", 5) == 0)) {
+  if (!terminal.culori || !moduri_pastrate() ||
+      (term != nullptr && std::strncmp(term, "linux", 5) == 0)) {
     return;
   }
   c.gri[0] = c.fond[0] = c.cursor[0] = '\0';

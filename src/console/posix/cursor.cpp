@@ -93,7 +93,8 @@ void text(unsigned char b) {
       k.acum.coloana--;
     }
   } else if (b < 0x80) {
-    if (b >= 0x20 && b != 0x7f && loc_scris(k.acum, 1, k.coloane) && k.rand_cursor < k.randuri - 1) {
+    if (b >= 0x20 && b != 0x7f && loc_scris(k.acum, 1, k.coloane) &&
+        k.rand_cursor < k.randuri - 1) {
       k.rand_cursor++;
     }
   } else {

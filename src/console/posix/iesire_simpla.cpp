@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "descriptor.h"
-#include "terminal.h"
 #include "iesire.h"
+#include "terminal.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ struct Simplu : std::streambuf {
 
 } // namespace
 
-/* In the terminal's own storage and never destroyed: the stream flushes through it at the very end. */
+/* In the terminal's own storage and never destroyed: the stream flushes through it at the very end.
+ */
 void instalare_iesire_simpla() {
   static_assert(sizeof(Simplu) <= sizeof terminal.iesire.simplu, "room for the buffer");
   std::cout.rdbuf(new (terminal.iesire.simplu) Simplu);

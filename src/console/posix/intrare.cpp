@@ -6,7 +6,6 @@
 // waits unshown until then.
 #include <new>
 
-#include "terminal.h"
 #include "../../retea/retea.h"
 #include "../console.h"
 #include "bucla.h"
@@ -17,6 +16,7 @@
 #include "mesaj.h"
 #include "moduri.h"
 #include "tastatura.h"
+#include "terminal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The record of the window: kept as the game writes, within a fixed size.
-#include "terminal.h"
 #include "jurnal.h"
+#include "terminal.h"
 
 #include <cstring>
 

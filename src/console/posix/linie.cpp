@@ -31,8 +31,8 @@ void aratare_complete() {
   std::size_t pana_la = ln.lungime_aratata;
   while (pana_la < ln.lungime) {
     long cod = 0;
-    const std::size_t len =
-        caracter(reinterpret_cast<const unsigned char *>(ln.text + pana_la), ln.lungime - pana_la, cod);
+    const std::size_t len = caracter(reinterpret_cast<const unsigned char *>(ln.text + pana_la),
+                                     ln.lungime - pana_la, cod);
     if (len == 0) {
       break;
     }
@@ -100,12 +100,14 @@ std::size_t inceput_ultim() {
 void inceput_neterminat() {
   LinieTastata &ln = terminal.linie;
   std::size_t j = ln.lungime;
-  while (j > 0 && ln.lungime - j < 3 && (static_cast<unsigned char>(ln.text[j - 1]) & 0xC0) == 0x80) {
+  while (j > 0 && ln.lungime - j < 3 &&
+         (static_cast<unsigned char>(ln.text[j - 1]) & 0xC0) == 0x80) {
     j--;
   }
   long cod = 0;
   if (j > 0 && j - 1 < ln.lungime_aratata &&
-      caracter(reinterpret_cast<const unsigned char *>(ln.text + j - 1), ln.lungime - j + 1, cod) == 0) {
+      caracter(reinterpret_cast<const unsigned char *>(ln.text + j - 1), ln.lungime - j + 1, cod) ==
+          0) {
     ln.lungime_aratata = j - 1;
   }
 }

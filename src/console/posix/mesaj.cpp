@@ -56,7 +56,8 @@ void mesaj_numarat(const char *text) {
   cursor_loc(l, rand_ecran, coloane);
   const long long sus = l.rand - terminal.numarare.rand;
   const bool pe_loc = terminal.numarare.are && jurnal_lungime() == terminal.numarare.jurnal_dupa &&
-                      l.rand == terminal.numarare.dupa.rand && l.coloana == terminal.numarare.dupa.coloana &&
+                      l.rand == terminal.numarare.dupa.rand &&
+                      l.coloana == terminal.numarare.dupa.coloana &&
                       l.margine == terminal.numarare.dupa.margine && sus >= 0 && sus <= rand_ecran;
   if (pe_loc) {
     char inapoi[32];
@@ -73,7 +74,8 @@ void mesaj_numarat(const char *text) {
   in_fereastra(text);
   cursor_loc(terminal.numarare.dupa, rand_ecran, coloane);
   terminal.numarare.jurnal_dupa = jurnal_lungime();
-  terminal.numarare.are = terminal.numarare.jurnal_dupa > terminal.numarare.inceput; // not when the record dropped its start
+  terminal.numarare.are = terminal.numarare.jurnal_dupa >
+                          terminal.numarare.inceput; // not when the record dropped its start
 }
 
 /* Said once: the message is forgotten after. */

@@ -1,8 +1,8 @@
 // The terminal's modes: while the game's window is open, the console edits
 // the typed line itself, so the terminal neither echoes nor edits; the
 // modes the user had are set again at every end and while stopped.
-#include "terminal.h"
 #include "moduri.h"
+#include "terminal.h"
 
 #include <csignal>
 

@@ -1,4 +1,4 @@
-// Signals on a terminal, and the job's place at the terminal.
+// Signals on a terminal.
 #pragma once
 
 #include <csignal>
@@ -35,12 +35,9 @@ void predare_terminal();
 // changes: written on the way out, after those given before.
 void predare_culori(const char *s, std::size_t n);
 
-// Waits, stopped as a program that needs the terminal, until the program
-// is in the terminal's foreground; before the window is first opened.
-// False for a job in the background that nothing can bring to the front.
-bool asteptare_prim_plan();
+// Sets the handler f for sig, with flags, nothing else blocked while it
+// runs.
+void instalare(int sig, void (*f)(int), int flags);
 
-// True when the program runs in the terminal's background (after bg). It
-// then stops as a program does that needs the terminal, so the shell's fg
-// continues it.
-bool in_fundal();
+// Whether sig is ignored (as the program was started, or since).
+bool ignorat(int sig);

@@ -1,8 +1,8 @@
 // The terminal's input: read only once the wait has seen it, on a file
 // description that never blocks, and cleared of click reports byte by
 // byte as it comes, so that a report cut by the reads never shows.
-#include "terminal.h"
 #include "tastatura.h"
+#include "terminal.h"
 
 #include <cerrno>
 #include <cstring>

@@ -119,8 +119,8 @@ enum Secventa { TEXT, SECV_ESC, CSI };
 struct Cursor {
   int randuri;
   int coloane;
-  int rand_cursor;     // its row on the screen
-  Loc acum;            // its place, rows counted since the clearing
+  int rand_cursor; // its row on the screen
+  Loc acum;        // its place, rows counted since the clearing
   long long tabla; // the row the board begins on, counted as acum's
   unsigned long long scrise;
   Secventa secventa;
@@ -187,10 +187,10 @@ struct TipCaractere {
 };
 
 struct Terminal {
-  bool secvente;      // output is a terminal that understands escape sequences
-  bool culori; // colours are shown (NO_COLOR unset or empty)
-  bool predat;        // given back at the end, for good
-  bool cu_clicuri;    // clicks are asked for while the window is open
+  bool secvente;   // output is a terminal that understands escape sequences
+  bool culori;     // colours are shown (NO_COLOR unset or empty)
+  bool predat;     // given back at the end, for good
+  bool cu_clicuri; // clicks are asked for while the window is open
   Semnale semnale;
   Moduri moduri;
   Descriptori fd;
