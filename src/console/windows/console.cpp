@@ -16,88 +16,8 @@
 
 namespace {
 
-// Whether standard output is a console, and the attribute it had at start.
-bool consola = false;
-WORD atribut_gasit = GRI;
-
-// Colours are shown (NO_COLOR is not set, or empty).
-bool culori = true;
-
-// Set while the window shows the game's colours, not yet given back.
-bool activ = false;
-
-// The console has one owner at a time: the game's thread while it paints,
-// or the thread of a Ctrl-C, Ctrl-Break or closing window, which gives the
-// colours back. After that (`predat`) nothing paints any more: what the
-// game still writes or colours is dropped. Both are guarded by `proprietar`.
-CRITICAL_SECTION proprietar;
-bool predat = false;
-
-/* Takes the console to paint; false (and not taken) once it is given back. */
-bool luare() {
-  EnterCriticalSection(&proprietar);
-  if (predat) {
-    LeaveCriticalSection(&proprietar);
-    return false;
-  }
-  return true;
-}
-
-void lasare() {
-  LeaveCriticalSection(&proprietar);
-}
-
-// Whether the window was cleared since the last message about the
-// connection was shown: it is then said again at the end, so the player
-// still reads why the game ended.
-bool motiv_sters = false;
-
-/*
- * Paints every cell of the window's buffer in attribute a, and blanks it
- * too when asked; the cursor goes to the top left when blanking.
- */
-void umplere(WORD a, bool golire) {
-  CONSOLE_SCREEN_BUFFER_INFO info;
-  if (GetConsoleScreenBufferInfo(color, &info) == 0) {
-    return; // not a console: nothing to paint
-  }
-  const DWORD celule = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-  const COORD sus = {0, 0};
-  DWORD scrise = 0;
-  if (golire) {
-    FillConsoleOutputCharacterA(color, ' ', celule, sus, &scrise);
-  }
-  FillConsoleOutputAttribute(color, a, celule, sus, &scrise);
-  if (golire) {
-    SetConsoleCursorPosition(color, sus);
-  }
-}
-
-/*
- * Gives the window back its attributes, once, and for good: nothing
- * paints after this.
- */
-void redare() {
-  EnterCriticalSection(&proprietar);
-  if (activ) {
-    umplere(atribut_gasit, false);
-    SetConsoleTextAttribute(color, atribut_gasit);
-    activ = false;
-  }
-  predat = true;
-  LeaveCriticalSection(&proprietar);
-}
-
-/*
- * On Ctrl-C, Ctrl-Break or the window closing (on a thread of its own):
- * once the game's thread has finished what it paints, the console gets
- * its attributes back, and the default handling then ends the program.
- */
-BOOL WINAPI la_ctrl(DWORD /*tip*/) {
-  redare();
-  RETEA_PLECARE(); // the other player reads that this one left
-  return FALSE;
-}
+bool luare();
+void lasare();
 
 /*
  * The game's text, on its way to a console: written only while the game
@@ -135,7 +55,86 @@ struct Iesire : std::streambuf {
   }
 };
 
-Iesire iesire;
+// The console's state: whether standard output is a console, and its
+// attribute at start; whether colours are shown (NO_COLOR unset or
+// empty); whether the window shows the game's colours. It has one owner at
+// a time, guarded by `proprietar`: the game's thread while it paints, or
+// the thread of a Ctrl-C, Ctrl-Break or closing window, which gives the
+// colours back; after that (`predat`) nothing paints, what the game still
+// writes is dropped. `motiv_sters`: the window was cleared since the last
+// message about the connection, said again at the end.
+struct Consola {
+  bool este_consola = false;
+  WORD atribut_gasit = GRI;
+  bool culori = true;
+  bool activ = false;
+  CRITICAL_SECTION proprietar;
+  bool predat = false;
+  bool motiv_sters = false;
+  Iesire iesire;
+};
+Consola consola;
+
+/* Takes the console to paint; false (and not taken) once it is given back. */
+bool luare() {
+  EnterCriticalSection(&consola.proprietar);
+  if (consola.predat) {
+    LeaveCriticalSection(&consola.proprietar);
+    return false;
+  }
+  return true;
+}
+
+void lasare() {
+  LeaveCriticalSection(&consola.proprietar);
+}
+
+/*
+ * Paints every cell of the window's buffer in attribute a, and blanks it
+ * too when asked; the cursor goes to the top left when blanking.
+ */
+void umplere(WORD a, bool golire) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(color, &info) == 0) {
+    return; // not a console: nothing to paint
+  }
+  const DWORD celule = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  const COORD sus = {0, 0};
+  DWORD scrise = 0;
+  if (golire) {
+    FillConsoleOutputCharacterA(color, ' ', celule, sus, &scrise);
+  }
+  FillConsoleOutputAttribute(color, a, celule, sus, &scrise);
+  if (golire) {
+    SetConsoleCursorPosition(color, sus);
+  }
+}
+
+/*
+ * Gives the window back its attributes, once, and for good: nothing
+ * paints after this.
+ */
+void redare() {
+  EnterCriticalSection(&consola.proprietar);
+  if (consola.activ) {
+    umplere(consola.atribut_gasit, false);
+    SetConsoleTextAttribute(color, consola.atribut_gasit);
+    consola.activ = false;
+  }
+  consola.predat = true;
+  LeaveCriticalSection(&consola.proprietar);
+}
+
+/*
+ * On Ctrl-C, Ctrl-Break or the window closing (on a thread of its own):
+ * once the game's thread has finished what it paints, the console gets
+ * its attributes back, and the default handling then ends the program.
+ */
+BOOL WINAPI la_ctrl(DWORD /*tip*/) {
+  redare();
+  RETEA_PLECARE(); // the other player reads that this one left
+  return FALSE;
+}
 
 /*
  * Before main: standard output gets a buffer of its own, and the console
@@ -143,16 +142,16 @@ Iesire iesire;
  * NO_COLOR set and not empty asks for no colours.
  */
 ManerConsola deschidere_consola() {
-  InitializeCriticalSection(&proprietar);
+  InitializeCriticalSection(&consola.proprietar);
   std::ios::sync_with_stdio(false);
   const char *fara_culori = std::getenv("NO_COLOR");
-  culori = fara_culori == nullptr || *fara_culori == '\0';
+  consola.culori = fara_culori == nullptr || *fara_culori == '\0';
   HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (h != INVALID_HANDLE_VALUE && h != nullptr && GetConsoleScreenBufferInfo(h, &info) != 0) {
-    consola = true;
-    atribut_gasit = info.wAttributes;
-    std::cout.rdbuf(&iesire);
+    consola.este_consola = true;
+    consola.atribut_gasit = info.wAttributes;
+    std::cout.rdbuf(&consola.iesire);
   }
   return h;
 }
@@ -166,10 +165,10 @@ ManerConsola color = deschidere_consola();
  * every piece shows in the attribute it was written in.
  */
 void ATRIBUT(ManerConsola h, unsigned char a) {
-  if (!culori) {
+  if (!consola.culori) {
     return;
   }
-  if (consola) {
+  if (consola.este_consola) {
     std::cout.flush();
   }
   if (luare()) {
@@ -183,11 +182,11 @@ void ATRIBUT(ManerConsola h, unsigned char a) {
  * without colours the window keeps the user's.
  */
 void CULORI_FEREASTRA() {
-  if (!consola || !culori || !luare()) {
+  if (!consola.este_consola || !consola.culori || !luare()) {
     return;
   }
   SetConsoleCtrlHandler(la_ctrl, TRUE);
-  activ = true;
+  consola.activ = true;
   umplere(FEREASTRA, false);
   SetConsoleTextAttribute(color, FEREASTRA);
   lasare();
@@ -195,26 +194,26 @@ void CULORI_FEREASTRA() {
 
 /* STERGERE: every cell blank in the window colours, the cursor home. */
 void STERGERE() {
-  if (!consola) {
+  if (!consola.este_consola) {
     return;
   }
   std::cout.flush();
   if (luare()) {
-    umplere(culori ? FEREASTRA : atribut_gasit, true);
+    umplere(consola.culori ? FEREASTRA : consola.atribut_gasit, true);
     lasare();
   }
-  motiv_sters = mesaj_pastrat();
+  consola.motiv_sters = mesaj_pastrat();
 }
 
 /* RESTAURARE: pending text is written out, then the attributes given back. */
 void RESTAURARE() {
   std::cout.flush();
-  if (consola) {
+  if (consola.este_consola) {
     redare();
   }
-  if (motiv_sters) {
+  if (consola.motiv_sters) {
     repetare_mesaj();
-    motiv_sters = false;
+    consola.motiv_sters = false;
   }
 }
 
@@ -230,7 +229,7 @@ void SFARSIT(int status) {
  * console echoes typed text.
  */
 void ARATARE_MUTARE_CALCULATOR(const char *text) {
-  if (consola) {
+  if (consola.este_consola) {
     std::cout.flush();
     Sleep(PAUZA_CALCULATOR_MS);
   }
@@ -268,7 +267,7 @@ void ARATARE_INTRARE(const char *text, std::size_t n) {
 
 /* ARATARE_INTRARE_DIN_RAND: in a console, as ARATARE_INTRARE; else nothing. */
 void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
-  if (consola) {
+  if (consola.este_consola) {
     ARATARE_INTRARE(text, n);
   }
 }
@@ -289,10 +288,10 @@ void INFORMARE(const char *text) {
  * line of its own.
  */
 void MESAJ(const char *text) {
-  if (consola) {
+  if (consola.este_consola) {
     std::cout << '\n';
     pastrare_mesaj(text);
-    motiv_sters = false;
+    consola.motiv_sters = false;
   }
   std::cout.flush();
   std::cerr << text << '\n' << std::flush;
