@@ -19,7 +19,7 @@ const int coloane_implicit = 80;
 const int latime_tabla = LATURA * CASUTA_PAS - 1;
 
 void rand_nou() {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   k.acum.rand++;
   if (k.rand_cursor < k.randuri - 1) {
     k.rand_cursor++;
@@ -30,7 +30,7 @@ void rand_nou() {
 
 /* The cursor goes up n rows, as far as the top row. */
 void sus(int n) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   const int m = n < k.rand_cursor ? n : k.rand_cursor;
   k.rand_cursor -= m;
   k.acum.rand -= m;
@@ -39,7 +39,7 @@ void sus(int n) {
 
 /* The last byte of a control sequence: home, up or right move the cursor. */
 void sfarsit_secventa(unsigned char b) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   if (k.privat) {
     return;
   }
@@ -57,7 +57,7 @@ void sfarsit_secventa(unsigned char b) {
 
 /* One byte of a control sequence. */
 void in_secventa(unsigned char b) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   if (k.secventa == SECV_ESC) {
     k.secventa = b == '[' ? CSI : TEXT;
     k.privat = k.parametri = false;
@@ -80,7 +80,7 @@ void in_secventa(unsigned char b) {
 
 /* A byte of text: ASCII at once, a UTF-8 character once it is whole. */
 void text(unsigned char b) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   if (b == '\n') {
     rand_nou();
   } else if (b == '\r') {
@@ -115,7 +115,7 @@ void text(unsigned char b) {
 } // namespace
 
 void cursor_nou(int r, int c) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   k.randuri = r > 0 ? r : randuri_implicit;
   k.coloane = c > 0 ? c : coloane_implicit;
   k.rand_cursor = 0;
@@ -127,7 +127,7 @@ void cursor_nou(int r, int c) {
 
 /* Only what the game writes: the shown forms of typed text, its own texts, colours and moves. */
 void cursor_octeti(const char *s, std::size_t n) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   k.scrise += n;
   for (std::size_t i = 0; i < n; i++) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -142,7 +142,7 @@ void cursor_octeti(const char *s, std::size_t n) {
 }
 
 void cursor_tabla() {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   if (k.coloane < latime_tabla) {
     k.tabla = -1;
     return;
@@ -151,7 +151,7 @@ void cursor_tabla() {
 }
 
 bool tabla_rand(int &r) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   if (k.tabla < 0) {
     return false;
   }
@@ -160,36 +160,36 @@ bool tabla_rand(int &r) {
 }
 
 bool cursor_defilare_urmeaza() {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   return k.rand_cursor >= k.randuri - 1 && (k.acum.margine || k.acum.coloana >= k.coloane) &&
          k.caracter_lungime == 0;
 }
 
 int cursor_ramas() {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   return k.acum.margine ? 0 : k.coloane - k.acum.coloana;
 }
 
 void cursor_loc(Loc &l, int &rand_ecran, int &c) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   l = k.acum;
   rand_ecran = k.rand_cursor;
   c = k.coloane;
 }
 
 unsigned long long cursor_scrise() {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   return k.scrise;
 }
 
 void cursor_ecran(int &r, int &c) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   r = k.rand_cursor;
   c = k.acum.coloana;
 }
 
 void cursor_reluat(int r, int c) {
-  Cursor &k = terminal.cursor;
+  CursorUrmarit &k = terminal.cursor;
   k.rand_cursor = r < 0 ? 0 : r < k.randuri ? r : k.randuri - 1;
   k.acum.coloana = c < 0 ? 0 : c < k.coloane ? c : k.coloane - 1;
   k.acum.margine = false;

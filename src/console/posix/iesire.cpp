@@ -60,7 +60,7 @@ bool asteptare_loc(int fd) {
  * program is back in front.
  */
 bool scriere() {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   if (!o.esuat && de_scris()) {
     o.esuat = !scriere_completa(terminal_scriere(), o.tampon, o.plin, asteptare_loc);
   }
@@ -70,7 +70,7 @@ bool scriere() {
 
 /* Puts n bytes after those pending, writing out what fills the buffer. */
 void punere(const char *s, std::size_t n) {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   while (n > 0) {
     if (o.plin == sizeof o.tampon) {
       scriere();
@@ -95,7 +95,7 @@ void comanda(const char *s) {
 
 /* The terminal shows attribute a from now on. */
 void schimbare(unsigned char a) {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   if (!terminal.culori || terminal.semnale.activ == 0) {
     return; // no colours, or no window: nothing but the text itself
   }
@@ -109,7 +109,7 @@ void schimbare(unsigned char a) {
  * window's background: the line it may scroll in takes that colour.
  */
 void caracter_iesire(char ch) {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   if (ch == '\n') {
     if (o.atribut_aratat < 0 || (o.atribut_aratat & 0xF0) != (FEREASTRA & 0xF0)) {
       schimbare(static_cast<unsigned char>(
@@ -139,7 +139,7 @@ void caracter_iesire(char ch) {
 
 /* Shows the record again, through the filter as when it was first written. */
 void redare_jurnal() {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   const char *j = jurnal_text();
   const std::size_t n = jurnal_lungime();
   const int inainte = o.dorit;
@@ -161,7 +161,7 @@ void redare_jurnal() {
  * cursor is followed from home, on the terminal's size now.
  */
 void pictare(bool ecran_nou) {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   if (ecran_nou) {
     comanda("\x1b[?1049h");
     if (terminal.cu_clicuri) {
@@ -218,7 +218,7 @@ void instalare_filtru() {
 }
 
 void atribut_dorit(unsigned char a) {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   o.dorit = a;
 }
 
@@ -229,7 +229,7 @@ void fereastra_noua(bool ecran_nou) {
 
 /* What was pending is in the record: it is shown again with the rest. */
 void repictare(bool ecran_nou) {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   o.plin = 0;
   pictare(ecran_nou);
   redare_jurnal();
@@ -240,7 +240,7 @@ bool golire() {
 }
 
 bool golire_pentru_citire() {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   if (o.atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
@@ -253,7 +253,7 @@ void ecou(const char *s, std::size_t n) {
 }
 
 void aratare(const char *s, std::size_t n) {
-  Iesire &o = terminal.iesire;
+  IesireTerminal &o = terminal.iesire;
   if (o.atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }

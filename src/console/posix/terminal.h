@@ -116,7 +116,7 @@ struct LinieTastata {
 enum Secventa { TEXT, SECV_ESC, CSI };
 
 // The cursor as the terminal moves it, and the last board's place.
-struct Cursor {
+struct CursorUrmarit {
   int randuri;
   int coloane;
   int rand_cursor; // its row on the screen
@@ -133,7 +133,7 @@ struct Cursor {
 
 // What waits to be written, and the colours wanted and shown; the
 // output's filters, made in place and never destroyed.
-struct Iesire {
+struct IesireTerminal {
   char tampon[8192];
   std::size_t plin;
   bool esuat;
@@ -198,8 +198,8 @@ struct Terminal {
   Decodor decodor;
   Intrare intrare;
   LinieTastata linie;
-  Cursor cursor;
-  Iesire iesire;
+  CursorUrmarit cursor;
+  IesireTerminal iesire;
   Jurnal jurnal;
   CuloriTerminal culori_gasite;
   Anunt anunt;
