@@ -22,11 +22,12 @@ TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
   Ecran t(40, 100);
   ASSERT_TRUE(asteapta_octeti(t, prompt_simbol)) << t.octeti();
   // The alternate screen in the window colours, the terminal asked for its
-  // own colours (its colour 7, default background and cursor), then the
-  // banner.
+  // own colours (its colour 7, default background, cursor and default
+  // text), then the banner.
   EXPECT_EQ(t.octeti().rfind("\x1b[?1049h" + clicuri_pornite +
                                  "\x1b[32;47m\x1b[2J\x1b[H"
-                                 "\x1b]4;7;?\x07\x1b]11;?\x07\x1b]12;?\x07\x1b[35m  __  ",
+                                 "\x1b]4;7;?\x07\x1b]11;?\x07\x1b]12;?\x07\x1b]10;?\x07"
+                                 "\x1b[35m  __  ",
                              0),
             0U);
   EXPECT_NE(t.octeti().find(" \n\x1b[36m   W  E  L  C  O  M  E"), std::string::npos);

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The window's colours in a terminal that is not xterm, read from pictures
 # of its window: kitty, which does not erase in the current colours (no
-# bce), and sakura (VTE, as in GNOME Terminal). Before the game, the
+# bce), sakura (VTE, as in GNOME Terminal), and Alacritty, which draws its
+# cursor in the default text colour and takes no colour for the cursor
+# itself: at a move prompt, the cursor's cell must not be the window's
+# grey. Before the game, the
 # terminal's own background shows at the right edge of its window (beyond
 # the cells, or in the last column); while the game runs, after its first
 # board has scrolled, that whole edge is one colour, the window's, not the
 # terminal's own; after the game (Ctrl-C), it is the terminal's own again,
 # exactly as found. Skipped (77) without the terminal, or where it cannot
-# start (no OpenGL for kitty).
-# Usage: culori.sh kitty|sakura XSIO
+# start (no OpenGL for kitty or Alacritty).
+# Usage: culori.sh kitty|sakura|alacritty XSIO
 set -u
 terminal=$1
 xsio=$2
@@ -35,6 +38,10 @@ comanda=(sh -c 'read x <"$0"; exec "$1"' "$work/poarta" "$xsio")
 # Starts the terminal; sets $term and, once its window shows, $fereastra.
 pornire() {
   case $terminal in
+  alacritty)
+    alacritty --hold --title "$titlu" -o window.dimensions.columns=80 \
+      -o window.dimensions.lines=24 -e "${comanda[@]}" >"$work/terminal.err" 2>&1 &
+    ;;
   kitty)
     kitty --hold --title "$titlu" -o initial_window_width=80c -o initial_window_height=24c \
       -o remember_window_size=no "${comanda[@]}" >"$work/terminal.err" 2>&1 &
@@ -131,6 +138,24 @@ pana_cand 15 liniste || echo "the window never stood still"
 if ! margine_este ! "$propriu"; then
   echo "FAIL: after the board scrolled, the edge is $(margine | tr '\n' ' ') (the terminal's own is $propriu)"
   status=1
+fi
+# The cursor waits at JUCATOR 2's move prompt, on the last row after its
+# 26 characters; Alacritty's window is 80 by 24 cells, nothing around them.
+if [ "$terminal" = alacritty ]; then
+  gri=$(margine | head -n 1)
+  gri=${gri#* }
+  import -window "$fereastra" "$work/cursor.png" 2>/dev/null
+  lat=$(($(identify -format '%w' "$work/cursor.png") / 80))
+  inalt=$(($(identify -format '%h' "$work/cursor.png") / 24))
+  celula=$(convert "$work/cursor.png" -crop "${lat}x${inalt}+$((26 * lat))+$((23 * inalt))" +repage \
+    -format %c histogram:info:- | sed -n 's/^ *\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2/p' | sort -rn |
+    head -n 1)
+  if [ "${celula#* }" = "$gri" ]; then
+    echo "FAIL: the cursor's cell is the window's grey ($gri): the cursor cannot be seen"
+    status=1
+  else
+    echo "the cursor's cell: ${celula#* } on the window's $gri"
+  fi
 fi
 xdotool key ctrl+c
 pana_cand 10 margine_este "$propriu" ||

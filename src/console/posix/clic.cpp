@@ -12,11 +12,11 @@ namespace {
 
 /*
  * Whether byte b, after the text held so far, may still begin one of the
- * answers asked for: "4;7;", "11;" or "12;" and a colour.
+ * answers asked for: "4;7;", "11;", "12;" or "10;" and a colour.
  */
 bool inceput_de_culoare(unsigned char b) {
   Decodor &d = terminal.decodor;
-  static const char *const inceputuri[] = {"4;7;", "11;", "12;"};
+  static const char inceputuri[][5] = {"4;7;", "11;", "12;", "10;"};
   for (const char *i : inceputuri) {
     const std::size_t n = std::strlen(i);
     if (d.culoare_n >= n ? std::strncmp(d.culoare, i, n) == 0

@@ -21,29 +21,39 @@ namespace {
 constexpr long long ASTEPTARE_MS = 10000;
 
 /*
- * Sets what is known and not set yet: the default background to the
- * window's grey, once both are known; the cursor black, once its own
- * colour is known. What gives each back, as found, goes first to the
+ * Gives colour `numar` of the terminal's the value `pus`, once its own
+ * value `gasit` is known; what gives it back, as found, goes first to the
  * terminal's way out.
+ */
+void schimbare(int numar, const char *gasit, const char *pus, bool &gata) {
+  if (gata || gasit[0] == '\0') {
+    return;
+  }
+  char inapoi[CLIC_CULOARE_MAX + 8];
+  char pune[CLIC_CULOARE_MAX + 8];
+  std::snprintf(inapoi, sizeof inapoi, "\x1b]%d;%s\x07", numar, gasit);
+  predare_culori(inapoi, std::strlen(inapoi));
+  std::snprintf(pune, sizeof pune, "\x1b]%d;%s\x07", numar, pus);
+  secventa_ascunsa(pune, std::strlen(pune));
+  gata = true;
+}
+
+/*
+ * Sets what is known and not set yet: the default background to the
+ * window's grey, once both are known; the cursor the window's dark green,
+ * which shows both on the grey and beside the prompts' black, once its
+ * own colour is known; and the default text colour that green too, since
+ * some terminals (Alacritty) draw the cursor in it and take no colour for
+ * the cursor itself.
  */
 void punere() {
   CuloriTerminal &c = terminal.culori_gasite;
-  char inapoi[CLIC_CULOARE_MAX + 8];
-  char pune[CLIC_CULOARE_MAX + 8];
-  if (!c.fond_pus && c.gri[0] != '\0' && c.fond[0] != '\0') {
-    std::snprintf(inapoi, sizeof inapoi, "\x1b]11;%s\x07", c.fond);
-    predare_culori(inapoi, std::strlen(inapoi));
-    std::snprintf(pune, sizeof pune, "\x1b]11;%s\x07", c.gri);
-    secventa_ascunsa(pune, std::strlen(pune));
-    c.fond_pus = true;
+  static const char verde[] = "rgb:0000/8080/0000";
+  if (c.gri[0] != '\0') {
+    schimbare(11, c.fond, c.gri, c.fond_pus);
   }
-  if (!c.cursor_pus && c.cursor[0] != '\0') {
-    std::snprintf(inapoi, sizeof inapoi, "\x1b]12;%s\x07", c.cursor);
-    predare_culori(inapoi, std::strlen(inapoi));
-    static const char negru[] = "\x1b]12;rgb:0000/0000/0000\x07";
-    secventa_ascunsa(negru, sizeof negru - 1);
-    c.cursor_pus = true;
-  }
+  schimbare(12, c.cursor, verde, c.cursor_pus);
+  schimbare(10, c.text, verde, c.text_pus);
 }
 
 /* Whether text is a colour as terminals write it: rgb: and hex digits, or # and hex digits. */
@@ -72,11 +82,11 @@ void culori_intrebare() {
       (term != nullptr && std::strncmp(term, "linux", 5) == 0)) {
     return;
   }
-  c.gri[0] = c.fond[0] = c.cursor[0] = '\0';
-  c.fond_pus = c.cursor_pus = false;
+  c.gri[0] = c.fond[0] = c.cursor[0] = c.text[0] = '\0';
+  c.fond_pus = c.cursor_pus = c.text_pus = false;
   c.intrebat_la = acum_ms();
   clic_culori_asteptate(true);
-  static const char intrebari[] = "\x1b]4;7;?\x07\x1b]11;?\x07\x1b]12;?\x07";
+  static const char intrebari[] = "\x1b]4;7;?\x07\x1b]11;?\x07\x1b]12;?\x07\x1b]10;?\x07";
   secventa_ascunsa(intrebari, sizeof intrebari - 1);
 }
 
@@ -93,12 +103,15 @@ void culori_raspuns(const char *text) {
   } else if (std::strncmp(text, "12;", 3) == 0) {
     unde = c.cursor;
     valoare = text + 3;
+  } else if (std::strncmp(text, "10;", 3) == 0) {
+    unde = c.text;
+    valoare = text + 3;
   }
   if (unde == nullptr || c.intrebat_la < 0 || !culoare_buna(valoare)) {
     return;
   }
   std::snprintf(unde, CLIC_CULOARE_MAX + 1, "%s", valoare);
-  if (c.gri[0] != '\0' && c.fond[0] != '\0' && c.cursor[0] != '\0') {
+  if (c.gri[0] != '\0' && c.fond[0] != '\0' && c.cursor[0] != '\0' && c.text[0] != '\0') {
     c.intrebat_la = -1;
     clic_culori_asteptate(false);
   }

@@ -1,8 +1,9 @@
 // The terminal's own colours: its default background, which shows where
 // no cell is (the edges of a window whose size is not a whole number of
 // cells) and, in terminals that do not erase in the current colours, in
-// every erased cell; and its cursor's colour. Asked for as the window
-// opens, set to the window's grey and to a cursor that shows on it while
+// every erased cell; its cursor's colour; and its default text colour,
+// which some terminals draw the cursor in. Asked for as the window opens,
+// set to the window's grey and to a cursor that shows on it (green) while
 // the window is open, and given back exactly as found. A terminal that
 // does not answer is left as it is.
 #pragma once

@@ -151,15 +151,18 @@ struct Jurnal {
 };
 
 // What the terminal said of its own colours (its colour 7, the window's
-// grey; its default background; its cursor's colour), as it writes them,
-// when they were asked for, and which of the last two the window set.
+// grey; its default background; its cursor's colour; its default text
+// colour), as it writes them, when they were asked for, and which of them
+// the window set.
 struct CuloriTerminal {
   char gri[CLIC_CULOARE_MAX + 1];
   char fond[CLIC_CULOARE_MAX + 1];
   char cursor[CLIC_CULOARE_MAX + 1];
-  long long intrebat_la; // -1: nothing awaited
+  char text[CLIC_CULOARE_MAX + 1]; // its default text colour
+  long long intrebat_la;           // -1: nothing awaited
   bool fond_pus;
   bool cursor_pus;
+  bool text_pus;
 };
 
 // The notice that the other computer's player is to type.

@@ -128,12 +128,13 @@ TEST_P(Culori, AnswersAreTakenOutOnlyWhileAsked) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, Culori,
     ::testing::Values(
-        CazCuloare{"ThreeAnswers",
+        CazCuloare{"FourAnswers",
                    true,
                    "\x1b]4;7;rgb:e5e5/e5e5/e5e5\x07\x1b]11;rgb:ffff/ffff/ffff\x1b\\"
-                   "\x1b]12;#000000\x07x",
+                   "\x1b]12;#000000\x07\x1b]10;rgb:0000/0000/0000\x07x",
                    "x",
-                   {"C,4;7;rgb:e5e5/e5e5/e5e5", "C,11;rgb:ffff/ffff/ffff", "C,12;#000000"}},
+                   {"C,4;7;rgb:e5e5/e5e5/e5e5", "C,11;rgb:ffff/ffff/ffff", "C,12;#000000",
+                    "C,10;rgb:0000/0000/0000"}},
         CazCuloare{"TypedAroundAnAnswer",
                    true,
                    "1\x1b]11;rgb:0/0/0\x07"
