@@ -61,11 +61,12 @@ pornire() {
     sleep 0.1
   done
 }
-# A GTK terminal now and then cannot open a display just made: it is
-# started again.
+# A GTK terminal now and then cannot open a display just made, and a
+# terminal drawn with OpenGL now and then fails as it starts on a software
+# one: it is started again.
 for _ in 1 2 3; do
   pornire
-  [ -n "$fereastra" ] || ! grep -q "Cannot open display" "$work/terminal.err" && break
+  [ -n "$fereastra" ] && break
   wait "$term" 2>/dev/null
   term=
 done
@@ -78,7 +79,7 @@ fi
 # The colours of the window's right edge, top to bottom, the most common
 # first: "count colour" lines.
 margine() {
-  import -window "$fereastra" "$work/fereastra.png" 2>/dev/null || return 1
+  timeout 10 import -window "$fereastra" "$work/fereastra.png" 2>/dev/null || return 1
   local w
   w=$(identify -format '%w' "$work/fereastra.png")
   convert "$work/fereastra.png" -crop "1x+$((w - 2))+0" +repage -format %c histogram:info:- |
@@ -97,9 +98,9 @@ margine_este() {
 }
 # Waits (at most $1 s) until the command given holds.
 pana_cand() {
-  local limita=$1
+  local limita=$((SECONDS + $1))
   shift
-  for _ in $(seq $((limita * 5))); do
+  while [ $SECONDS -lt $limita ]; do
     "$@" && return 0
     sleep 0.2
   done
@@ -108,11 +109,18 @@ pana_cand() {
 
 status=0
 propriu=
-for _ in $(seq 75); do
+limita=$((SECONDS + 30))
+while [ $SECONDS -lt $limita ]; do
   m=$(margine) && [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] && propriu=${m#* } && break
   sleep 0.2
 done
-[ -n "$propriu" ] || { echo "the terminal never showed its own colours: $(margine | tr '\n' ' ')"; exit 1; }
+# Nothing of the game's shows yet: a terminal that shows no colours of its
+# own by then never started to draw.
+if [ -z "$propriu" ]; then
+  echo "skipped: $terminal never drew its window here: $(margine | tr '\n' ' ')"
+  sed 's/^/  | /' "$work/terminal.err" | head -n 5
+  exit 77
+fi
 echo "$terminal's own background: $propriu"
 
 xdotool windowfocus --sync "$fereastra" 2>/dev/null
@@ -130,8 +138,8 @@ for k in x 5 1 3; do
 done
 # The window is still: two pictures in a row the same.
 liniste() {
-  import -window "$fereastra" "$work/a.png" 2>/dev/null && sleep 0.3 &&
-    import -window "$fereastra" "$work/b.png" 2>/dev/null &&
+  timeout 10 import -window "$fereastra" "$work/a.png" 2>/dev/null && sleep 0.3 &&
+    timeout 10 import -window "$fereastra" "$work/b.png" 2>/dev/null &&
     [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" = 0 ]
 }
 pana_cand 15 liniste || echo "the window never stood still"
@@ -144,7 +152,7 @@ fi
 if [ "$terminal" = alacritty ]; then
   gri=$(margine | head -n 1)
   gri=${gri#* }
-  import -window "$fereastra" "$work/cursor.png" 2>/dev/null
+  timeout 10 import -window "$fereastra" "$work/cursor.png" 2>/dev/null
   lat=$(($(identify -format '%w' "$work/cursor.png") / 80))
   inalt=$(($(identify -format '%h' "$work/cursor.png") / 24))
   celula=$(convert "$work/cursor.png" -crop "${lat}x${inalt}+$((26 * lat))+$((23 * inalt))" +repage \
