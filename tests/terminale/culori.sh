@@ -61,25 +61,10 @@ pornire() {
     sleep 0.1
   done
 }
-# A GTK terminal now and then cannot open a display just made, and a
-# terminal drawn with OpenGL now and then fails as it starts on a software
-# one: it is started again.
-for _ in 1 2 3; do
-  pornire
-  [ -n "$fereastra" ] && break
-  wait "$term" 2>/dev/null
-  term=
-done
-if [ -z "$fereastra" ]; then
-  echo "skipped: $terminal did not start here"
-  sed 's/^/  | /' "$work/terminal.err" | head -n 5
-  exit 77
-fi
-
 # The colours of the window's right edge, top to bottom, the most common
 # first: "count colour" lines.
 margine() {
-  timeout 10 import -window "$fereastra" "$work/fereastra.png" 2>/dev/null || return 1
+  poza "$work/fereastra.png" || return 1
   local w
   w=$(identify -format '%w' "$work/fereastra.png")
   convert "$work/fereastra.png" -crop "1x+$((w - 2))+0" +repage -format %c histogram:info:- |
@@ -108,16 +93,31 @@ pana_cand() {
 }
 
 status=0
+# A picture of the terminal's window; one that does not come in 10 s is
+# none.
+poza() {
+  timeout 10 import -window "$fereastra" "$1" 2>/dev/null
+}
+# The terminal started, its window drawn in its own colours (one colour at
+# the edge: nothing of the game's shows yet). A GTK terminal now and then
+# cannot open a display just made, and a terminal drawn with OpenGL on a
+# software one now and then fails as it starts, or never draws: it is
+# started again. One that never draws is skipped, saying why.
 propriu=
-limita=$((SECONDS + 30))
-while [ $SECONDS -lt $limita ]; do
-  m=$(margine) && [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] && propriu=${m#* } && break
-  sleep 0.2
+for _ in 1 2 3; do
+  pornire
+  limita=$((SECONDS + 20))
+  while [ -n "$fereastra" ] && [ $SECONDS -lt $limita ]; do
+    m=$(margine) && [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] && propriu=${m#* } && break
+    sleep 0.2
+  done
+  [ -n "$propriu" ] && break
+  kill "$term" 2>/dev/null
+  wait "$term" 2>/dev/null
+  term=
 done
-# Nothing of the game's shows yet: a terminal that shows no colours of its
-# own by then never started to draw.
 if [ -z "$propriu" ]; then
-  echo "skipped: $terminal never drew its window here: $(margine | tr '\n' ' ')"
+  echo "skipped: $terminal never drew its window here"
   sed 's/^/  | /' "$work/terminal.err" | head -n 5
   exit 77
 fi
@@ -138,8 +138,7 @@ for k in x 5 1 3; do
 done
 # The window is still: two pictures in a row the same.
 liniste() {
-  timeout 10 import -window "$fereastra" "$work/a.png" 2>/dev/null && sleep 0.3 &&
-    timeout 10 import -window "$fereastra" "$work/b.png" 2>/dev/null &&
+  poza "$work/a.png" && sleep 0.3 && poza "$work/b.png" &&
     [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" = 0 ]
 }
 pana_cand 15 liniste || echo "the window never stood still"
@@ -152,7 +151,7 @@ fi
 if [ "$terminal" = alacritty ]; then
   gri=$(margine | head -n 1)
   gri=${gri#* }
-  timeout 10 import -window "$fereastra" "$work/cursor.png" 2>/dev/null
+  poza "$work/cursor.png"
   lat=$(($(identify -format '%w' "$work/cursor.png") / 80))
   inalt=$(($(identify -format '%h' "$work/cursor.png") / 24))
   celula=$(convert "$work/cursor.png" -crop "${lat}x${inalt}+$((26 * lat))+$((23 * inalt))" +repage \
