@@ -124,6 +124,9 @@ Tura bucla(int cautat, long long pana_la, int jucator) {
   for (;;) {
     semnale_preluate();
     anunt_asteptare(cautat, jucator);
+    if (taste) {
+      tastatura_intrebare_lat();
+    }
     if (!(taste || retea ? golire_pentru_citire() : golire()) && !taste) {
       return FARA_IESIRE; // a key is still read, unseen
     }

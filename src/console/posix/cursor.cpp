@@ -105,7 +105,11 @@ void text(unsigned char b) {
       return; // more bytes to come
     }
     const int w = cod < 0 ? 1 : latime(cod);
-    if (loc_scris(k.acum, w > 0 ? w : 1, k.coloane) && k.rand_cursor < k.randuri - 1) {
+    if (w == 2 && !k.lat_ramane && !k.acum.margine && k.acum.coloana == k.coloane - 1) {
+      k.lat_de_intrebat = true; // where terminals differ: the terminal is asked
+    }
+    if (loc_scris(k.acum, w > 0 ? w : 1, k.coloane, k.lat_ramane) &&
+        k.rand_cursor < k.randuri - 1) {
       k.rand_cursor++;
     }
     k.caracter_lungime = 0;
@@ -194,4 +198,24 @@ void cursor_reluat(int r, int c) {
   k.acum.coloana = c < 0 ? 0 : c < k.coloane ? c : k.coloane - 1;
   k.acum.margine = false;
   k.tabla = -1;
+}
+
+/*
+ * The terminal says where a wide character at a row's end left its
+ * cursor. Where the follower carried it whole onto the next row and the
+ * terminal kept it in the last cell of its row, the terminal is followed,
+ * from now on: the character is in that cell, the cursor after it at the
+ * row's end.
+ */
+void cursor_lat(int r, int c) {
+  CursorUrmarit &k = terminal.cursor;
+  const bool sus = r == k.rand_cursor - 1 || (r == k.rand_cursor && k.rand_cursor == k.randuri - 1);
+  if (k.lat_ramane || c != k.coloane - 1 || !sus || k.acum.coloana != 2 || k.acum.margine) {
+    return; // where the follower has it, or somewhere else altogether
+  }
+  k.lat_ramane = true;
+  k.rand_cursor = r;
+  k.acum.rand--;
+  k.acum.coloana = k.coloane - 1;
+  k.acum.margine = true;
 }

@@ -51,3 +51,8 @@ void cursor_ecran(int &rand, int &coloana);
 // where it was followed to: it is followed from there on, and no board is
 // known any more.
 void cursor_reluat(int rand, int coloana);
+
+// The terminal says its cursor is at `rand` and `coloana` (from 0) after a
+// wide character that found one cell free at a row's end: where it kept
+// the character on that row, it is followed, from now on, in this too.
+void cursor_lat(int rand, int coloana);

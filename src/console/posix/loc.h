@@ -15,8 +15,15 @@ struct Loc {
 
 // A character `latime` cells wide is written at l on a screen `coloane`
 // wide; l becomes the place after it. True when it went onto a new row.
-inline bool loc_scris(Loc &l, int latime, int coloane) {
+// With `lat_ramane`, the terminal keeps a wide character that finds one
+// cell free at the row's end on that row, in its last cell (as zutty
+// does), where the others carry it whole onto the next row.
+inline bool loc_scris(Loc &l, int latime, int coloane, bool lat_ramane = false) {
   bool rand_nou = false;
+  if (lat_ramane && latime == 2 && !l.margine && l.coloana == coloane - 1) {
+    l.margine = true;
+    return false;
+  }
   if (l.margine || l.coloana + latime > coloane) {
     l.rand++;
     l.coloana = 0;

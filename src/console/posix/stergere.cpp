@@ -3,6 +3,8 @@
 // end, and all after it erased.
 #include "stergere.h"
 
+#include "terminal.h"
+
 #include "caractere.h"
 
 namespace {
@@ -51,10 +53,10 @@ Loc loc_text(const char *text, std::size_t n, Loc inceput, int coloane) {
     i += forma_urmatoare(text + i, n - i, buf, m, w);
     if (static_cast<unsigned char>(buf[0]) < 0x80) {
       for (std::size_t k = 0; k < m; k++) {
-        loc_scris(l, 1, coloane);
+        loc_scris(l, 1, coloane, terminal.cursor.lat_ramane);
       }
     } else {
-      loc_scris(l, w, coloane);
+      loc_scris(l, w, coloane, terminal.cursor.lat_ramane);
     }
   }
   return l;

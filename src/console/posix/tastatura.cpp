@@ -50,6 +50,7 @@ bool dublu(const Clic &c) {
  */
 void clic_pe_casuta(int k) {
   Taste &ts = terminal.taste;
+  ts.lat_intrebat = false; // one question at a time: the click's
   cerere_pozitie();
   ts.casuta_asteptata = k;
   cursor_ecran(ts.rand_intrebat, ts.coloana_intrebata);
@@ -66,6 +67,13 @@ void clic_pe_casuta(int k) {
  */
 void pozitie(const Clic &p, bool cu_clic) {
   Taste &ts = terminal.taste;
+  if (ts.lat_intrebat) {
+    ts.lat_intrebat = false;
+    if (cursor_scrise() == ts.scrise_lat) {
+      cursor_lat(p.rand - 1, p.coloana - 1);
+    }
+    return;
+  }
   const int k = ts.casuta_asteptata;
   ts.casuta_asteptata = 0;
   if (k == 0) {
@@ -175,4 +183,20 @@ bool tastatura_are() {
 unsigned char tastatura_urmator() {
   Taste &ts = terminal.taste;
   return static_cast<unsigned char>(ts.tastat[ts.inceput++]);
+}
+
+/*
+ * A wide character was just carried whole onto the next row, where some
+ * terminals keep it on its own row instead: the terminal is asked where
+ * its cursor is, unless a click waits for its own answer.
+ */
+void tastatura_intrebare_lat() {
+  Taste &ts = terminal.taste;
+  if (!terminal.cursor.lat_de_intrebat || ts.lat_intrebat || ts.casuta_asteptata != 0) {
+    return;
+  }
+  terminal.cursor.lat_de_intrebat = false;
+  cerere_pozitie();
+  ts.lat_intrebat = true;
+  ts.scrise_lat = cursor_scrise();
 }

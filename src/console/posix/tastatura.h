@@ -32,3 +32,8 @@ void tastatura_eliberare();
 // Whether typed bytes wait, and the next one.
 bool tastatura_are();
 unsigned char tastatura_urmator();
+
+// Where a wide character was just carried whole onto the next row, asks
+// the terminal where its cursor is: its answer, with the keys, tells
+// whether it kept the character on its own row instead.
+void tastatura_intrebare_lat();

@@ -62,6 +62,8 @@ struct Taste {
   int rand_intrebat;
   int coloana_intrebata;
   unsigned long long scrise_intrebat;
+  bool lat_intrebat; // the terminal asked where a wide character left it
+  unsigned long long scrise_lat;
   Apasare ultima_apasare; // one gesture is one move
 };
 
@@ -129,6 +131,12 @@ struct CursorUrmarit {
   int parametru;
   unsigned char caracter_inceput[4]; // a UTF-8 character not yet whole
   std::size_t caracter_lungime;
+  // Whether the terminal keeps a wide character that finds one cell free
+  // at a row's end on that row (learnt from its report of the cursor), and
+  // whether one was just carried onto the next row: the terminal is then
+  // asked where its cursor is.
+  bool lat_ramane;
+  bool lat_de_intrebat;
 };
 
 // What waits to be written, and the colours wanted and shown; the

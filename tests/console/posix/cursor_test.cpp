@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "console/posix/cursor.h"
+#include "console/posix/stergere.h"
+#include "console/posix/terminal.h"
 
 namespace {
 
@@ -127,5 +129,57 @@ TEST(CursorTabla, NoBoardAfterAClearing) {
   cursor_nou(24, 80);
   EXPECT_EQ(tabla(), -100);
 }
+
+// A wide character that finds one cell free at a row's end: the follower
+// carries it whole onto the next row, as most terminals do; where the
+// terminal says it kept it in the row's last cell (zutty), the follower
+// takes its word, for the character and for every one like it after.
+struct Lat {
+  const char *nume;
+  int randuri;
+  std::string inainte; // written before the wide character
+  int rand_raport;     // where the terminal says its cursor is
+  int coloana_raport;
+  int rand, coloana; // where the follower has it then
+  bool margine;
+  bool invatat; // it now keeps wide characters as the terminal does
+};
+
+void PrintTo(const Lat &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class CursorLat : public ::testing::TestWithParam<Lat> {};
+
+TEST_P(CursorLat, TheTerminalsWordIsFollowed) {
+  const Lat &k = GetParam();
+  terminal.cursor.lat_ramane = false;
+  cursor_nou(k.randuri, 10);
+  scrie(k.inainte + "aaaaaaaaa\xe4\xb8\xad"); // nine cells, then a wide character
+  EXPECT_TRUE(terminal.cursor.lat_de_intrebat) << "the terminal is to be asked";
+  terminal.cursor.lat_de_intrebat = false;
+  cursor_lat(k.rand_raport, k.coloana_raport);
+  Loc l{};
+  int rand_ecran = 0;
+  int coloane = 0;
+  cursor_loc(l, rand_ecran, coloane);
+  EXPECT_EQ(rand_ecran, k.rand);
+  EXPECT_EQ(l.coloana, k.coloana);
+  EXPECT_EQ(l.margine, k.margine);
+  EXPECT_EQ(terminal.cursor.lat_ramane, k.invatat);
+  // The line editor places the characters of a line as the follower does.
+  const Loc dupa = loc_text("aaaaaaaaa\xe4\xb8\xad", 12, Loc{0, 0, false}, 10);
+  EXPECT_EQ(dupa.rand, k.invatat ? 0 : 1);
+  EXPECT_EQ(dupa.coloana, k.invatat ? 9 : 2);
+  terminal.cursor.lat_ramane = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wide, CursorLat,
+    ::testing::Values(Lat{"KeptOnItsRow", 24, "", 0, 9, 0, 9, true, true},
+                      Lat{"KeptOnTheLastRowWhichDoesNotScroll", 2, "x\n", 1, 9, 1, 9, true, true},
+                      Lat{"CarriedWholeAsFollowed", 24, "", 1, 2, 1, 2, false, false},
+                      Lat{"SomewhereElseIsNoWordOnIt", 24, "", 5, 4, 1, 2, false, false}),
+    [](const ::testing::TestParamInfo<Lat> &i) { return std::string(i.param.nume); });
 
 } // namespace
