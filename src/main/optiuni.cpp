@@ -13,7 +13,7 @@
 
 namespace {
 
-const char *const ajutor =
+const char ajutor[] =
     "Utilizare: xsio [OPTIUNI]\n"
     "\n"
     "X SI O: jocul de X si O in terminal, cu doi jucatori la aceeasi tastatura\n"

@@ -50,5 +50,5 @@ constexpr int CASUTA_PAS = CASUTA_COLOANE + 1;
 
 // The drawing's lines around the cells' characters: the empty one above
 // and below each row of cells, and those that close row 0 and row 1.
-constexpr const char *TABLA_GOL = "   |   |   ";
+constexpr char TABLA_GOL[] = "   |   |   ";
 constexpr char TABLA_SUB_RAND[LATURA - 1][12] = {"_  | _ |  _", "_  |  _|  _"};

@@ -22,7 +22,7 @@ done
 # Each object as "file symbol", once.
 objects=$(for part in "$@"; do
   "$nm" -A --defined-only "$part" 2>/dev/null
-done | awk '$2 ~ /^[BbDdVu]$/ && $NF !~ /^(_ZGV|_ZT[VIS]|DW\.ref\.|\.refptr\.|__imp_|\.)/ {
+done | awk '$2 ~ /^[BbDdVu]$/ && $NF !~ /^(_ZGV|_ZT[VIS]|DW\.ref\.|\.refptr\.|__imp_|__odr_asan|\.)/ {
     f = $1; sub(/:[^:]*$/, "", f); n = split(f, p, ":"); f = p[n]; sub(/.*\//, "", f)
     print f, $NF
   }' | sort -u -k2,2)
