@@ -39,7 +39,7 @@ comanda=(sh -c 'read x <"$0"; exec "$1"' "$work/poarta" "$xsio")
 pornire() {
   case $terminal in
   alacritty)
-    alacritty --hold --title "$titlu" -o window.dimensions.columns=80 \
+    alacritty --hold --title "$titlu" -o ipc_socket=false -o window.dimensions.columns=80 \
       -o window.dimensions.lines=24 -e "${comanda[@]}" >"$work/terminal.err" 2>&1 &
     ;;
   kitty)
