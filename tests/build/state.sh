@@ -11,21 +11,11 @@ set -u
 most=$1
 shared_most=$2
 shift 2
-nm=${NM:-nm}
-for part in "$@"; do
-  if [ ! -f "$part" ]; then
-    echo "skipped: no $part"
-    exit 77
-  fi
-done
+. "$(dirname "$0")/obiecte.sh"
+parti_construite "$@"
 
 # Each object as "file symbol", once.
-objects=$(for part in "$@"; do
-  "$nm" -A --defined-only "$part" 2>/dev/null
-done | awk '$2 ~ /^[BbDdVu]$/ && $NF !~ /^(_ZGV|_ZT[VIS]|DW\.ref\.|\.refptr\.|__imp_|__odr_asan|\.)/ {
-    f = $1; sub(/:[^:]*$/, "", f); n = split(f, p, ":"); f = p[n]; sub(/.*\//, "", f)
-    print f, $NF
-  }' | sort -u -k2,2)
+objects=$(obiecte BbDdVu "$@" | awk '{ print $1, $3 }' | sort -u -k2,2)
 
 # The symbols some file uses without defining them.
 used=$(for part in "$@"; do

@@ -16,13 +16,8 @@ set -u
 src=$1
 shift
 status=0
-nm=${NM:-nm}
-for part in "$@"; do
-  if [ ! -f "$part" ]; then
-    echo "skipped: no $part"
-    exit 77
-  fi
-done
+. "$(dirname "$0")/obiecte.sh"
+parti_construite "$@"
 
 # Each symbol of an nm -A listing, after the file it is in: the member of
 # an archive, or the object file itself. With `defined`, only the strong
@@ -88,13 +83,10 @@ done <<<"$twice"
 # then share it without any call or variable of a file's own to show it.
 # The system marks such an object unique or weak (u, V), or, in a Windows
 # object, defines it in each file that uses it; the compiler's own objects
-# (guards, tables of types and virtual functions) are left out.
-header=$(for part in "$@"; do
-  "$nm" -A --defined-only "$part" 2>/dev/null
-done | awk '$2 ~ /^[DBVu]$/ && $NF !~ /^(_ZGV|_ZT[VIS]|DW\.ref\.|\.refptr\.|__imp_|\.)/ {
-    f = $1; sub(/:[^:]*$/, "", f); n = split(f, p, ":"); f = p[n]; sub(/.*\//, "", f)
-    if (!((f, $NF) in seen)) { seen[f, $NF] = 1; files[$NF]++ }
-    if ($2 ~ /[Vu]/) { weak[$NF] = 1 }
+# are left out.
+header=$(obiecte DBVu "$@" | awk '{
+    if (!(($1, $3) in seen)) { seen[$1, $3] = 1; files[$3]++ }
+    if ($2 ~ /[Vu]/) { weak[$3] = 1 }
   }
   END { for (s in files) if (files[s] > 1 || s in weak) print s }' | sort)
 while read -r sym; do
