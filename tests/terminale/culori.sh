@@ -34,7 +34,9 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # colours are seen first; the window stays once the game has ended.
 mkfifo "$work/poarta"
 titlu="xsio-$terminal-$RANDOM"
-comanda=(sh -c 'read x <"$0"; exec "$1"' "$work/poarta" "$xsio")
+# The line written before it waits shows that the terminal has drawn its
+# window: before its first frame, a window drawn with OpenGL is black.
+comanda=(sh -c 'echo asteapta; read x <"$0"; exec "$1"' "$work/poarta" "$xsio")
 # Starts the terminal; sets $term and, once its window shows, $fereastra.
 pornire() {
   case $terminal in
@@ -48,7 +50,7 @@ pornire() {
     ;;
   *)
     # sakura takes its command as one line, split as a shell would.
-    sakura --hold -t "$titlu" -c 80 -r 24 -e "sh -c 'read x <\"$work/poarta\"; exec \"$xsio\"'" \
+    sakura --hold -t "$titlu" -c 80 -r 24 -e "sh -c 'echo asteapta; read x <\"$work/poarta\"; exec \"$xsio\"'" \
       >"$work/terminal.err" 2>&1 &
     ;;
   esac
@@ -98,8 +100,14 @@ status=0
 poza() {
   timeout 10 import -window "$fereastra" "$1" 2>/dev/null
 }
-# The terminal started, its window drawn in its own colours (one colour at
-# the edge: nothing of the game's shows yet). A GTK terminal now and then
+# Whether the window has drawn the line written before the game: more than
+# one colour in it.
+desenata() {
+  poza "$work/intreaga.png" &&
+    [ "$(convert "$work/intreaga.png" -format %k info:)" -gt 1 ]
+}
+# The terminal started, its window drawn in its own colours (its first line
+# shows, and one colour at the edge: nothing of the game's shows yet). A GTK terminal now and then
 # cannot open a display just made, and a terminal drawn with OpenGL on a
 # software one now and then fails as it starts, or never draws: it is
 # started again. One that never draws is skipped, saying why.
@@ -108,7 +116,7 @@ for _ in 1 2 3; do
   pornire
   limita=$((SECONDS + 20))
   while [ -n "$fereastra" ] && [ $SECONDS -lt $limita ]; do
-    m=$(margine) && [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] && propriu=${m#* } && break
+    desenata && m=$(margine) && [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] && propriu=${m#* } && break
     sleep 0.2
   done
   [ -n "$propriu" ] && break
