@@ -45,7 +45,15 @@ void anunt_sters() {
   for (std::size_t i = 0; i < an.celule; i++) {
     aratare("\b", 1);
   }
-  if (an.celule > 0) {
+  if (an.celule > 0 && terminal.pictura) {
+    // A terminal that erases in its own colours: blanks over the notice.
+    for (std::size_t i = 0; i < an.celule; i++) {
+      aratare(" ", 1);
+    }
+    for (std::size_t i = 0; i < an.celule; i++) {
+      aratare("\b", 1);
+    }
+  } else if (an.celule > 0) {
     aratare("\x1b[K", 3);
   }
   aratare("\x1b[?25h", 6);

@@ -25,13 +25,15 @@
 #include "moduri.h"
 #include "semnale.h"
 #include "terminal.h"
+#include "terminfo.h"
 
 namespace {
 
 /*
  * Before main: the terminal conventions are read from the environment.
  * TERM unset, empty or "dumb" names a terminal that shows escape sequences
- * as text; NO_COLOR set and not empty asks for no colours. On a terminal
+ * as text; NO_COLOR set and not empty asks for no colours; the terminal's
+ * description tells whether it erases in the current colours. On a terminal
  * the game's streams go through the console's own filters; otherwise
  * standard output gets a plain buffer of its own, so text leaves only when
  * input is needed or the program ends. The handle is non-null only on a
@@ -48,6 +50,7 @@ ManerConsola deschidere_consola() {
                       std::strcmp(term, "dumb") != 0;
   terminal.culori = fara_culori == nullptr || *fara_culori == '\0';
   if (terminal.secvente) {
+    terminal.bce = terminfo_bce(term);
     instalare_filtru();
   } else {
     instalare_iesire_simpla();

@@ -163,10 +163,13 @@ bool tabla_rand(int &r) {
   return true;
 }
 
-bool cursor_defilare_urmeaza() {
+bool cursor_defilare(unsigned char b) {
   CursorUrmarit &k = terminal.cursor;
-  return k.rand_cursor >= k.randuri - 1 && (k.acum.margine || k.acum.coloana >= k.coloane) &&
-         k.caracter_lungime == 0;
+  if (k.secventa != TEXT || k.caracter_lungime != 0 || k.rand_cursor < k.randuri - 1) {
+    return false;
+  }
+  const bool inceput = b >= 0x20 && b != 0x7f && (b < 0x80 || b >= 0xc0);
+  return b == '\n' || (inceput && (k.acum.margine || k.acum.coloana >= k.coloane));
 }
 
 int cursor_ramas() {

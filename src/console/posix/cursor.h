@@ -30,10 +30,10 @@ bool tabla_rand(int &rand);
 // The columns left on the cursor's row, from the cursor on.
 int cursor_ramas();
 
-// Whether the next character written goes onto a new row that scrolls in
-// at the bottom of the screen: the cursor is on the last row, past its
-// last free column.
-bool cursor_defilare_urmeaza();
+// Whether byte b, sent next, makes a new row scroll in at the bottom of
+// the screen: a line end on the last row, or the first byte of a
+// character when the cursor is on the last row, past its last free column.
+bool cursor_defilare(unsigned char b);
 
 // The cursor's place, its row counted from the top of the screen when it
 // was cleared (the rows scrolled since included); its row on the screen

@@ -8,13 +8,17 @@
 // waits for input in the window colours, since it echoes what the player
 // types, Enter included, in the colours current then.
 //
+// A terminal that erases in its own colours, not in the current ones (no
+// background-colour erase), gets the window's colours painted with blanks
+// instead: the whole window as it is cleared, and each row as it scrolls
+// in at the bottom.
+//
 // Everything the game writes is also kept in the record of the window, so
 // the window can be painted again from it.
 #include <cstring>
 #include <iostream>
 #include <new>
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -23,70 +27,58 @@
 #include "descriptor.h"
 #include "iesire.h"
 #include "jurnal.h"
-#include "semnale.h"
 #include "sgr.h"
 #include "terminal.h"
+#include "trimitere.h"
 
 namespace {
 
-// ---- Sending -------------------------------------------------------------------
-
-/* Whether what is pending is written: not from a stop until the window is painted again. */
-bool de_scris() {
-  return (terminal.semnale.oprire == 0 && terminal.semnale.continuat == 0) || terminal.predat;
-}
-
-/*
- * The terminal takes nothing now: the program waits where a stop, a
- * continue and a resize are let in (the write that follows tells what is
- * wrong). Once a stop came the rest is not written: the loop stops the
- * program at its next turn.
- */
-bool asteptare_loc(int fd) {
-  const sigset_t in_asteptare = masca_asteptare();
-  struct pollfd p {
-    fd, POLLOUT, 0
-  };
-  ppoll(&p, 1, nullptr, &in_asteptare);
-  return de_scris();
-}
-
-/*
- * Writes out the pending bytes; on failure they are dropped for good.
- * While the terminal takes nothing (nobody reads it, or its output is
- * held), the program waits where a stop, a continue and a resize are
- * let in. From a stop until the window is painted again, what is pending
- * is dropped: the window is painted again, from its record, when the
- * program is back in front.
- */
-bool scriere() {
-  IesireTerminal &o = terminal.iesire;
-  if (!o.esuat && de_scris()) {
-    o.esuat = !scriere_completa(terminal_scriere(), o.tampon, o.plin, asteptare_loc);
-  }
-  o.plin = 0;
-  return !o.esuat;
-}
-
-/* Puts n bytes after those pending, writing out what fills the buffer. */
-void punere(const char *s, std::size_t n) {
-  IesireTerminal &o = terminal.iesire;
-  while (n > 0) {
-    if (o.plin == sizeof o.tampon) {
-      scriere();
-    }
-    const std::size_t bucata = sizeof o.tampon - o.plin < n ? sizeof o.tampon - o.plin : n;
-    std::memcpy(o.tampon + o.plin, s, bucata);
-    o.plin += bucata;
-    s += bucata;
-    n -= bucata;
-  }
-}
-
-/* Bytes the terminal's cursor follows: text and control sequences. */
-void octeti(const char *s, std::size_t n) {
+/* Bytes the terminal's cursor follows, as they are. */
+void urmarite(const char *s, std::size_t n) {
   cursor_octeti(s, n);
-  punere(s, n);
+  trimitere(s, n);
+}
+
+/*
+ * A row that just scrolled in, the cursor at its start, is painted with
+ * blanks in the colours shown, and the cursor goes back to its start.
+ */
+void rand_pictat() {
+  char blanc[64];
+  std::memset(blanc, ' ', sizeof blanc);
+  for (int n = cursor_ramas(); n > 0; n -= static_cast<int>(sizeof blanc)) {
+    urmarite(blanc,
+             n < static_cast<int>(sizeof blanc) ? static_cast<std::size_t>(n) : sizeof blanc);
+  }
+  urmarite("\r", 1);
+}
+
+/*
+ * Bytes the terminal's cursor follows: text and control sequences. Where
+ * the window is painted with blanks, a row that is to scroll in at the
+ * bottom comes by a line end, and is painted.
+ */
+void octeti(const char *s, std::size_t n) {
+  if (!terminal.pictura) {
+    urmarite(s, n);
+    return;
+  }
+  // The cursor is followed byte by byte; the bytes go out in runs.
+  std::size_t inceput = 0;
+  for (std::size_t i = 0; i < n; i++) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (cursor_defilare(b)) {
+      trimitere(s + inceput, i - inceput);
+      urmarite(b == '\n' ? "\n" : "\r\n", b == '\n' ? 1 : 2);
+      rand_pictat();
+      inceput = b == '\n' ? i + 1 : i;
+      if (b == '\n') {
+        continue;
+      }
+    }
+    cursor_octeti(s + i, 1);
+  }
+  trimitere(s + inceput, n - inceput);
 }
 
 void comanda(const char *s) {
@@ -118,11 +110,11 @@ void caracter_iesire(char ch) {
   } else {
     const auto b = static_cast<unsigned char>(ch);
     const bool inceput = b >= 0x20 && b != 0x7f && (b < 0x80 || b >= 0xc0);
-    if (inceput && o.dorit >= 0 && (o.dorit & 0xF0) != (FEREASTRA & 0xF0) &&
-        cursor_defilare_urmeaza()) {
-      // Text on another background runs past the last row's end: the
-      // row it goes on scrolls in here, in the window's background, not
-      // in the text's, which the terminal would erase the new row in.
+    if (inceput && o.dorit >= 0 && ((o.dorit & 0xF0) != (FEREASTRA & 0xF0) || terminal.pictura) &&
+        cursor_defilare(b)) {
+      // Text runs past the last row's end: the row it goes on scrolls in
+      // here, in the window's background, not in the text's, which the
+      // terminal would erase the new row in (or in its own colours).
       caracter_iesire('\r');
       caracter_iesire('\n');
     }
@@ -131,10 +123,14 @@ void caracter_iesire(char ch) {
     }
   }
   if (o.plin == sizeof o.tampon) {
-    scriere();
+    trimitere_scriere();
   }
+  const bool defilare = terminal.pictura && ch == '\n' && cursor_defilare('\n');
   cursor_octeti(&ch, 1);
   o.tampon[o.plin++] = ch;
+  if (defilare) {
+    rand_pictat();
+  }
 }
 
 /* Shows the record again, through the filter as when it was first written. */
@@ -176,6 +172,20 @@ void pictare(bool ecran_nou) {
   if (ioctl(terminal_scriere(), TIOCGWINSZ, &w) != 0) {
     w.ws_row = 0;
     w.ws_col = 0;
+  }
+  // Blanks in the window's colours over every cell, where the terminal
+  // cleared in its own, when its size is known: the last one leaves the
+  // cursor in the last cell, scrolling nothing.
+  terminal.pictura = !terminal.bce && terminal.culori && w.ws_row > 0 && w.ws_col > 0;
+  if (terminal.pictura) {
+    char blanc[64];
+    std::memset(blanc, ' ', sizeof blanc);
+    for (long n = static_cast<long>(w.ws_row) * w.ws_col; n > 0;
+         n -= static_cast<long>(sizeof blanc)) {
+      trimitere(blanc,
+                n < static_cast<long>(sizeof blanc) ? static_cast<std::size_t>(n) : sizeof blanc);
+    }
+    trimitere("\x1b[H", 3);
   }
   cursor_nou(w.ws_row, w.ws_col);
 }
@@ -236,7 +246,7 @@ void repictare(bool ecran_nou) {
 }
 
 bool golire() {
-  return scriere();
+  return trimitere_scriere();
 }
 
 bool golire_pentru_citire() {
@@ -244,7 +254,7 @@ bool golire_pentru_citire() {
   if (o.atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
-  return scriere();
+  return trimitere_scriere();
 }
 
 /* The text is already as it shows: control characters made harmless. */
@@ -261,7 +271,7 @@ void aratare(const char *s, std::size_t n) {
 }
 
 void secventa_ascunsa(const char *s, std::size_t n) {
-  punere(s, n);
+  trimitere(s, n);
 }
 
 void cerere_pozitie() {

@@ -12,6 +12,7 @@
 #include "iesire.h"
 #include "jurnal.h"
 #include "linie.h"
+#include "stergere.h"
 #include "terminal.h"
 
 namespace {
@@ -61,9 +62,10 @@ void mesaj_numarat(const char *text) {
                       l.margine == terminal.numarare.dupa.margine && sus >= 0 && sus <= rand_ecran;
   if (pe_loc) {
     char inapoi[32];
-    const int n = sus > 0 ? std::snprintf(inapoi, sizeof inapoi, "\r\x1b[%lldA\x1b[J", sus)
-                          : std::snprintf(inapoi, sizeof inapoi, "\r\x1b[J");
+    const int n = sus > 0 ? std::snprintf(inapoi, sizeof inapoi, "\r\x1b[%lldA", sus)
+                          : std::snprintf(inapoi, sizeof inapoi, "\r");
     aratare(inapoi, static_cast<std::size_t>(n));
+    stergere_jos(ecou_fereastra);
     jurnal_inapoi(terminal.numarare.inceput);
   } else {
     ecou_scris("\n");

@@ -3,6 +3,8 @@
 // end, and all after it erased.
 #include "stergere.h"
 
+#include <cstring>
+
 #include "terminal.h"
 
 #include "caractere.h"
@@ -87,9 +89,34 @@ bool stergere_pana_la(const Afisaj &a, const char *text, std::size_t n, Loc ince
     k += sus > 0 ? secventa(buf + k, sus, 'A') : 0;
     k += tinta.coloana > 0 ? secventa(buf + k, tinta.coloana, 'C') : 0;
   }
-  buf[k++] = '\x1b';
-  buf[k++] = '[';
-  buf[k++] = 'J';
   a.aratare(buf, k);
+  stergere_jos(a);
   return vazut;
+}
+
+void stergere_jos(const Afisaj &a) {
+  if (!terminal.pictura) {
+    a.aratare("\x1b[J", 3);
+    return;
+  }
+  Loc acum{};
+  int rand_ecran = 0;
+  int coloane = 0;
+  a.unde(acum, rand_ecran, coloane);
+  const int sub = terminal.cursor.randuri - 1 - rand_ecran;
+  const int coloana = acum.margine ? coloane - 1 : acum.coloana;
+  // The last blank leaves the cursor in the last cell, scrolling nothing.
+  char blanc[64];
+  std::memset(blanc, ' ', sizeof blanc);
+  for (long n = static_cast<long>(sub + 1) * coloane - coloana; n > 0;
+       n -= static_cast<long>(sizeof blanc)) {
+    a.aratare(blanc,
+              n < static_cast<long>(sizeof blanc) ? static_cast<std::size_t>(n) : sizeof blanc);
+  }
+  char buf[32];
+  std::size_t k = 0;
+  k += sub > 0 ? secventa(buf + k, sub, 'A') : 0;
+  buf[k++] = '\r';
+  k += coloana > 0 ? secventa(buf + k, coloana, 'C') : 0;
+  a.aratare(buf, k);
 }

@@ -19,3 +19,9 @@ Loc loc_text(const char *text, std::size_t n, Loc inceput, int coloane);
 // the row they end on has scrolled above the screen: the cursor is then
 // at the top left, all after it erased.
 bool stergere_pana_la(const Afisaj &a, const char *text, std::size_t n, Loc inceput);
+
+// Everything from the cursor to the end of the screen is erased, in the
+// window's colours; the cursor stays. Where the window is painted with
+// blanks (the terminal erases in its own colours), blanks are written to
+// the screen's end, and the cursor goes back.
+void stergere_jos(const Afisaj &a);

@@ -14,6 +14,7 @@ Terminal terminal;
 
 void terminal_pornire() {
   terminal.culori = true;
+  terminal.bce = true;
   terminal.fd.scriere = -1;
   terminal.fd.citire = -2;
   terminal.taste.ultima_apasare = Apasare{{0, 0, 0, false, false, false}, -1};

@@ -202,6 +202,11 @@ struct Terminal {
   bool culori;     // colours are shown (NO_COLOR unset or empty)
   bool predat;     // given back at the end, for good
   bool cu_clicuri; // clicks are asked for while the window is open
+  // The terminal erases in the colours current then (its description says
+  // so, or says nothing); else the window is painted with blanks, while
+  // it is open and its size known (pictura).
+  bool bce;
+  bool pictura;
   Semnale semnale;
   Moduri moduri;
   Descriptori fd;
@@ -223,6 +228,7 @@ struct Terminal {
 // as the console opens.
 extern Terminal terminal;
 
-// The first values: colours shown, no descriptor opened yet, no press
-// before, a screen of 24 rows of 80 columns, no colour set or kept yet.
+// The first values: colours shown, erased in the current colours, no
+// descriptor opened yet, no press before, a screen of 24 rows of 80
+// columns, no colour set or kept yet.
 void terminal_pornire();
