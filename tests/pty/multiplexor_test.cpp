@@ -2,7 +2,7 @@
 // screen erases in its own default colours, whatever colours are current,
 // so a window cleared, or a row scrolled in, shows the outer terminal's
 // own background. No cell may show it, at any step of a game that
-// scrolls, after a resize, or once a count has been written over.
+// scrolls, after a resize, or once a notice or a count has been cleared.
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "ecran.h"
+#include "partener.h"
+#include "port_liber.h"
 #include "repere.h"
 #include "termen.h"
 
@@ -138,6 +140,43 @@ TEST_F(EcranScreen, NoCellShowsTheOuterTerminalsOwnBackground) {
   }
   e.scrie("\x03");
   e.pana_la_capat();
+}
+
+// At two computers: the notice that the other player is to type, cleared
+// when its move comes, and a count of strangers turned away, written over
+// in place, leave no cell in the outer terminal's own background.
+TEST_F(EcranScreen, TheNoticeAndTheCountAreClearedInTheWindowsColours) {
+  const int port = port_liber();
+  Ecran e(24, 80, mediu(), {"--gazda=127.0.0.1:" + std::to_string(port)});
+  ASSERT_TRUE(e.pana_cand([&] { return e.text().find("astept jucatorul 2") != std::string::npos; }))
+      << e.text();
+  const int s = conectare(port);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 2\n");
+  ASSERT_TRUE(gri_la(e, prompt_simbol)) << fond_propriu(e) << "\n" << e.text();
+  e.scrie("x\n5\n");
+  primeste(s, "L5\n");
+  ASSERT_TRUE(gri_la(e, prompt_mutare(2) + anunt_asteptare(2))) << fond_propriu(e) << "\n"
+                                                                << e.text();
+  trimite(s, "L1\n");
+  EXPECT_TRUE(gri_la(e, prompt_mutare(1))) << "after the notice: " << fond_propriu(e) << "\n"
+                                           << e.text();
+  for (const char *spus :
+       {"conexiune respinsa de la", "conexiuni respinse: 2", "conexiuni respinse: 3"}) {
+    const int t = conectare(port);
+    ASSERT_GE(t, 0);
+    trimite(t, "GET / HTTP/1.0\n");
+    primeste(t); // until the host closes it
+    close(t);
+    EXPECT_TRUE(e.pana_cand([&] {
+      return e.text().find(spus) != std::string::npos && fond_propriu(e).empty();
+    })) << spus
+        << ": " << fond_propriu(e) << "\n"
+        << e.text();
+  }
+  e.scrie("\x03");
+  e.pana_la_capat();
+  close(s);
 }
 
 } // namespace
