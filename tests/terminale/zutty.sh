@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# A wide character typed at a row's last free cell in zutty, which keeps
+# it there, in the last cell, where other terminals carry it whole onto the
+# next row: the Backspace that follows erases that character alone, and
+# the prompt and the rest of the entry stay as they were. zutty takes no
+# such character from the X keyboard without an input method, so the keys
+# are put in the terminal's input as if typed (TIOCSTI); what the window
+# shows is read from pictures of it. Skipped (77) without zutty, or where
+# nothing can be put in a terminal's input from outside it.
+# Usage: zutty.sh XSIO LINISTE
+set -u
+xsio=$1
+liniste=$2
+for tool in Xvfb xdotool import compare perl zutty; do
+  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
+done
+work=$(mktemp -d)
+xvfb=
+term=
+cleanup() {
+  [ -n "$term" ] && kill "$term" 2>/dev/null && wait "$term" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+. "$(dirname "$0")/afisaj.sh"
+export LIBGL_ALWAYS_SOFTWARE=1
+
+# Waits (at most $1 s) until the command given holds.
+pana_cand() {
+  local limita=$((SECONDS + $1))
+  shift
+  while [ $SECONDS -lt $limita ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The game waits, all it was sent taken and all it wrote shown, twice in a row.
+linistit() {
+  "$liniste" "$joc" "$tty" && sleep 0.05 && "$liniste" "$joc" "$tty"
+}
+# Puts the bytes of $1 in the terminal's input, as its keyboard would.
+tastat() {
+  perl -e 'open(my $t, "+<", $ARGV[0]) or exit 1;
+           for my $c (split //, $ARGV[1]) { ioctl($t, 0x5412, $c) or exit 1 }' "$tty" "$1"
+}
+poza() {
+  timeout 10 import -window "$fereastra" "$1" 2>/dev/null
+}
+
+titlu="xsio-zutty-$RANDOM"
+zutty -font DejaVuSansMono -dwfont DejaVuSansMono -geometry 80x24 -title "$titlu" \
+  -e env LC_ALL=C.UTF-8 "$xsio" >"$work/zutty.err" 2>&1 &
+term=$!
+fereastra=
+joc=
+for _ in $(seq 200); do
+  [ -z "$fereastra" ] && fereastra=$(xdotool search --name "^$titlu\$" 2>/dev/null | head -n 1)
+  joc=$(pgrep -P "$term" 2>/dev/null | head -n 1)
+  [ -n "$fereastra" ] && [ -n "$joc" ] && break
+  kill -0 "$term" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$fereastra" ] || [ -z "$joc" ]; then
+  echo "skipped: zutty never started here"
+  sed 's/^/  | /' "$work/zutty.err" | head -n 5
+  exit 77
+fi
+tty=$(readlink "/proc/$joc/fd/0")
+pana_cand 15 linistit || { echo "FAIL: the game never waited for its first entry"; exit 1; }
+tastat $'x\n' || { echo "skipped: nothing can be put in a terminal's input here (TIOCSTI)"; exit 77; }
+
+# Player 1 takes X; at the move prompt on the last row (26 columns) an
+# entry of 53 letters leaves one cell, the last: a wide character goes there.
+status=0
+pana_cand 15 linistit || { echo "FAIL: the game never waited for the move"; exit 1; }
+tastat "$(printf 'a%.0s' $(seq 53))"
+pana_cand 15 linistit && poza "$work/inainte.png" || { echo "FAIL: no picture before the wide character"; exit 1; }
+tastat '中'
+pana_cand 15 linistit || { echo "FAIL: the game never took the wide character"; exit 1; }
+tastat $'\x7f'
+pana_cand 15 linistit && poza "$work/dupa.png" || { echo "FAIL: no picture after the Backspace"; exit 1; }
+diferente=$(compare -metric AE "$work/inainte.png" "$work/dupa.png" null: 2>&1)
+if [ "$diferente" != 0 ]; then
+  echo "FAIL: after the Backspace the window is not as before the wide character ($diferente pixels differ)"
+  status=1
+fi
+tastat $'\x03'
+[ $status -eq 0 ] && echo "ok: the wide character kept in the last cell, erased alone"
+exit $status
