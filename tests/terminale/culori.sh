@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# The window's colours in a terminal that is not xterm, read from pictures
-# of its window: kitty, which does not erase in the current colours (no
-# bce), sakura (VTE, as in GNOME Terminal), and Alacritty, which draws its
+# The window's colours in a terminal, read from pictures of its window:
+# kitty, which does not erase in the current colours (no bce), sakura
+# (VTE, as in GNOME Terminal), xterm, and Alacritty, which draws its
 # cursor in the default text colour and takes no colour for the cursor
 # itself: at a move prompt, the cursor's cell must not be the window's
-# grey. Before the game, the
-# terminal's own background shows at the right edge of its window (beyond
-# the cells, or in the last column); while the game runs, after its first
-# board has scrolled, that whole edge is one colour, the window's, not the
-# terminal's own; after the game (Ctrl-C), it is the terminal's own again,
-# exactly as found. Skipped (77) without the terminal, or where it cannot
-# start (no OpenGL for kitty or Alacritty).
-# Usage: culori.sh kitty|sakura|alacritty XSIO
+# grey. Before the game, the terminal's own background shows at the right
+# edge of its window (beyond the cells, or in the last column); while the
+# game runs, after its first board has scrolled, that whole edge is one
+# colour, the window's, not the terminal's own; after Ctrl-Z, after the
+# game's own end and after Ctrl-C, it is the terminal's own again,
+# exactly as found, and the window's again after fg. Skipped (77) without
+# the terminal, or where it cannot start (no OpenGL for kitty or
+# Alacritty).
+# Usage: culori.sh kitty|sakura|alacritty|xterm XSIO
 set -u
 terminal=$1
 xsio=$2
@@ -30,13 +31,26 @@ trap cleanup EXIT
 . "$(dirname "$0")/afisaj.sh"
 export LIBGL_ALWAYS_SOFTWARE=1
 
-# The game starts when the test opens the gate, so the terminal's own
-# colours are seen first; the window stays once the game has ended.
+# The games start when the test opens the gate, so the terminal's own
+# colours are seen first; the window stays once they have ended. A shell
+# with job control runs them: the first is stopped (Ctrl-Z), brought back
+# (fg) at the gate's second opening, and played to its end; the second
+# starts at the third opening and ends by Ctrl-C. The line written
+# first shows that the terminal has drawn its window: before its first
+# frame, a window drawn with OpenGL is black.
 mkfifo "$work/poarta"
 titlu="xsio-$terminal-$RANDOM"
-# The line written before it waits shows that the terminal has drawn its
-# window: before its first frame, a window drawn with OpenGL is black.
-comanda=(sh -c 'echo asteapta; read x <"$0"; exec "$1"' "$work/poarta" "$xsio")
+cat >"$work/jocuri.sh" <<SCRIPT
+set -m
+echo asteapta
+read x <"$work/poarta"
+"$xsio"
+read x <"$work/poarta"
+fg
+read x <"$work/poarta"
+"$xsio"
+SCRIPT
+comanda=(bash "$work/jocuri.sh")
 # Starts the terminal; sets $term and, once its window shows, $fereastra.
 pornire() {
   case $terminal in
@@ -48,10 +62,13 @@ pornire() {
     kitty --hold --title "$titlu" -o initial_window_width=80c -o initial_window_height=24c \
       -o remember_window_size=no "${comanda[@]}" >"$work/terminal.err" 2>&1 &
     ;;
+  xterm)
+    xterm -hold -T "$titlu" -geometry 80x24 -fa 'DejaVu Sans Mono' -fs 10 -e "${comanda[@]}" \
+      >"$work/terminal.err" 2>&1 &
+    ;;
   *)
     # sakura takes its command as one line, split as a shell would.
-    sakura --hold -t "$titlu" -c 80 -r 24 -e "sh -c 'echo asteapta; read x <\"$work/poarta\"; exec \"$xsio\"'" \
-      >"$work/terminal.err" 2>&1 &
+    sakura --hold -t "$titlu" -c 80 -r 24 -e "bash $work/jocuri.sh" >"$work/terminal.err" 2>&1 &
     ;;
   esac
   term=$!
@@ -172,8 +189,28 @@ if [ "$terminal" = alacritty ]; then
     echo "the cursor's cell: ${celula#* } on the window's $gri"
   fi
 fi
+# Ctrl-Z: the terminal's own colours while the game is stopped; fg: the
+# window's again.
+xdotool key ctrl+z
+pana_cand 10 margine_este "$propriu" ||
+  { echo "FAIL: after Ctrl-Z the edge is $(margine | tr '\n' ' '), not the $propriu found"; status=1; }
+echo >&5
+pana_cand 15 margine_este ! "$propriu" ||
+  { echo "FAIL: after fg the edge is $(margine | tr '\n' ' '), the terminal's own"; status=1; }
+# The game played to its end: player 2 plays 2, player 1 wins with 7, and
+# 0 declines another game.
+for k in 2 7 0; do
+  xdotool type --delay 30 "$k"
+  xdotool key Return
+done
+pana_cand 15 margine_este "$propriu" ||
+  { echo "FAIL: after the game's end the edge is $(margine | tr '\n' ' '), not the $propriu found"; status=1; }
+# The second game, ended by Ctrl-C.
+echo >&5
+pana_cand 15 margine_este ! "$propriu" ||
+  { echo "FAIL: in the second game the edge is $(margine | tr '\n' ' '), the terminal's own"; status=1; }
 xdotool key ctrl+c
 pana_cand 10 margine_este "$propriu" ||
-  { echo "FAIL: after the game the edge is $(margine | tr '\n' ' '), not the $propriu found"; status=1; }
+  { echo "FAIL: after Ctrl-C the edge is $(margine | tr '\n' ' '), not the $propriu found"; status=1; }
 [ $status -eq 0 ] && echo "ok [$terminal]: the window's colour to its edges, the terminal's own as found after"
 exit $status
