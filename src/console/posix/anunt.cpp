@@ -6,6 +6,7 @@
 
 #include "../../retea/retea.h"
 
+#include "caractere.h"
 #include "cursor.h"
 #include "iesire.h"
 #include "terminal.h"
@@ -47,9 +48,7 @@ void anunt_sters() {
   }
   if (an.celule > 0 && terminal.pictura) {
     // A terminal that erases in its own colours: blanks over the notice.
-    for (std::size_t i = 0; i < an.celule; i++) {
-      aratare(" ", 1);
-    }
+    blancuri(static_cast<long>(an.celule), aratare);
     for (std::size_t i = 0; i < an.celule; i++) {
       aratare("\b", 1);
     }

@@ -171,3 +171,11 @@ void text_sigur(const char *s, std::size_t n, void (*scrie)(const char *s, std::
     scrie(buf, plin);
   }
 }
+
+void blancuri(long n, void (*scrie)(const char *s, std::size_t n)) {
+  char blanc[64];
+  std::memset(blanc, ' ', sizeof blanc);
+  for (; n > 0; n -= static_cast<long>(sizeof blanc)) {
+    scrie(blanc, n < static_cast<long>(sizeof blanc) ? static_cast<std::size_t>(n) : sizeof blanc);
+  }
+}

@@ -28,3 +28,7 @@ std::size_t forma_urmatoare(const char *s, std::size_t n, char *out, std::size_t
 // form (forma_aratata), written through `scrie` in pieces. A character cut off at
 // the end shows as its bytes of no character.
 void text_sigur(const char *s, std::size_t n, void (*scrie)(const char *s, std::size_t n));
+
+// n blanks, written through `scrie` in pieces: cells painted in the
+// colours current, where a terminal would erase them in its own.
+void blancuri(long n, void (*scrie)(const char *s, std::size_t n));

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "../console.h"
+#include "caractere.h"
 #include "cursor.h"
 #include "descriptor.h"
 #include "iesire.h"
@@ -44,12 +45,7 @@ void urmarite(const char *s, std::size_t n) {
  * blanks in the colours shown, and the cursor goes back to its start.
  */
 void rand_pictat() {
-  char blanc[64];
-  std::memset(blanc, ' ', sizeof blanc);
-  for (int n = cursor_ramas(); n > 0; n -= static_cast<int>(sizeof blanc)) {
-    urmarite(blanc,
-             n < static_cast<int>(sizeof blanc) ? static_cast<std::size_t>(n) : sizeof blanc);
-  }
+  blancuri(cursor_ramas(), urmarite);
   urmarite("\r", 1);
 }
 
@@ -110,8 +106,8 @@ void caracter_iesire(char ch) {
   } else {
     const auto b = static_cast<unsigned char>(ch);
     const bool inceput = b >= 0x20 && b != 0x7f && (b < 0x80 || b >= 0xc0);
-    if (inceput && o.dorit >= 0 && ((o.dorit & 0xF0) != (FEREASTRA & 0xF0) || terminal.pictura) &&
-        cursor_defilare(b)) {
+    const bool alt_fond = o.dorit >= 0 && (o.dorit & 0xF0) != (FEREASTRA & 0xF0);
+    if (inceput && (alt_fond || terminal.pictura) && cursor_defilare(b)) {
       // Text runs past the last row's end: the row it goes on scrolls in
       // here, in the window's background, not in the text's, which the
       // terminal would erase the new row in (or in its own colours).
@@ -178,13 +174,7 @@ void pictare(bool ecran_nou) {
   // cursor in the last cell, scrolling nothing.
   terminal.pictura = !terminal.bce && terminal.culori && w.ws_row > 0 && w.ws_col > 0;
   if (terminal.pictura) {
-    char blanc[64];
-    std::memset(blanc, ' ', sizeof blanc);
-    for (long n = static_cast<long>(w.ws_row) * w.ws_col; n > 0;
-         n -= static_cast<long>(sizeof blanc)) {
-      trimitere(blanc,
-                n < static_cast<long>(sizeof blanc) ? static_cast<std::size_t>(n) : sizeof blanc);
-    }
+    blancuri(static_cast<long>(w.ws_row) * w.ws_col, trimitere);
     trimitere("\x1b[H", 3);
   }
   cursor_nou(w.ws_row, w.ws_col);

@@ -3,8 +3,6 @@
 // end, and all after it erased.
 #include "stergere.h"
 
-#include <cstring>
-
 #include "terminal.h"
 
 #include "caractere.h"
@@ -106,13 +104,7 @@ void stergere_jos(const Afisaj &a) {
   const int sub = terminal.cursor.randuri - 1 - rand_ecran;
   const int coloana = acum.margine ? coloane - 1 : acum.coloana;
   // The last blank leaves the cursor in the last cell, scrolling nothing.
-  char blanc[64];
-  std::memset(blanc, ' ', sizeof blanc);
-  for (long n = static_cast<long>(sub + 1) * coloane - coloana; n > 0;
-       n -= static_cast<long>(sizeof blanc)) {
-    a.aratare(blanc,
-              n < static_cast<long>(sizeof blanc) ? static_cast<std::size_t>(n) : sizeof blanc);
-  }
+  blancuri(static_cast<long>(sub + 1) * coloane - coloana, a.aratare);
   char buf[32];
   std::size_t k = 0;
   k += sub > 0 ? secventa(buf + k, sub, 'A') : 0;
