@@ -57,6 +57,53 @@ TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
             "[0]NU\x1b[47m\n\x1b[32m0\n\x1b[2J\x1b[H" + clicuri_oprite + secventa_iesire);
 }
 
+// The terminal answers its colours in one form or another: the game sets
+// them, and gives them back at Ctrl-C, in the one form every terminal that
+// sets colours reads (Qt's terminals read no rgb:), each the same colour:
+// # and four hex digits a channel.
+struct FormaCuloare {
+  const char *nume;
+  std::string gri, fond;           // the terminal's answers for its colour 7 and background
+  std::string gri_pus, fond_inapoi; // the background set, and given back
+};
+
+void PrintTo(const FormaCuloare &f, std::ostream *os) {
+  *os << f.nume;
+}
+
+class PtyCulori : public ::testing::TestWithParam<FormaCuloare> {};
+
+TEST_P(PtyCulori, SetAndGivenBackInAFormEveryTerminalReads) {
+  const FormaCuloare &f = GetParam();
+  Ecran t(24, 80);
+  ASSERT_TRUE(asteapta_octeti(t, prompt_simbol)) << t.octeti();
+  t.scrie("\x1b]4;7;" + f.gri + "\x07\x1b]11;" + f.fond +
+          "\x07\x1b]12;rgb:ffff/0000/0000\x07\x1b]10;rgb:0/0/0\x07");
+  const std::string pus = "\x1b]11;" + f.gri_pus + "\x07";
+  ASSERT_TRUE(asteapta_octeti(t, pus)) << t.octeti();
+  EXPECT_NE(t.octeti().find("\x1b]12;#000080800000\x07"), std::string::npos);
+  EXPECT_NE(t.octeti().find("\x1b]10;#000080800000\x07"), std::string::npos);
+  const std::size_t dupa = t.octeti().find(pus) + pus.size();
+  t.scrie("\x03");
+  EXPECT_EQ(t.eveniment(), "semnal 2");
+  t.pana_la_capat();
+  EXPECT_NE(t.octeti().find("\x1b]11;" + f.fond_inapoi + "\x07", dupa), std::string::npos)
+      << t.octeti().substr(dupa);
+  EXPECT_NE(t.octeti().find("\x1b]12;#ffff00000000\x07", dupa), std::string::npos);
+  EXPECT_NE(t.octeti().find("\x1b]10;#000000000000\x07", dupa), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PtyCulori,
+    ::testing::Values(
+        FormaCuloare{"four_digits", "rgb:e5e5/e5e5/e5e5", "rgb:1d1d/1f1f/2121", "#e5e5e5e5e5e5",
+                     "#1d1d1f1f2121"},
+        FormaCuloare{"two_digits", "rgb:b2/b2/b2", "rgb:23/26/27", "#b2b2b2b2b2b2", "#232326262727"},
+        FormaCuloare{"one_and_three_digits", "rgb:c/c/c", "rgb:fff/000/800", "#cccccccccccc",
+                     "#ffff00008008"},
+        FormaCuloare{"hash", "#c0c0c0", "#000000", "#c0c0c0", "#000000"}),
+    [](const ::testing::TestParamInfo<FormaCuloare> &i) { return std::string(i.param.nume); });
+
 TEST(Pty, ReplayClearsTheWindowAndShowsNoBannerAgain) {
   Ecran t(40, 100);
   t.scrie("o 5 1 3 2 7 1\n");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window's colours in a terminal, read from pictures of its window:
 # kitty, which does not erase in the current colours (no bce), sakura
-# (VTE, as in GNOME Terminal), xterm, and Alacritty, which draws its
+# (VTE, as in GNOME Terminal), xterm, Konsole, and Alacritty, which draws its
 # cursor in the default text colour and takes no colour for the cursor
 # itself: at a move prompt, the cursor's cell must not be the window's
 # grey. Before the game, the terminal's own background shows at the right
@@ -12,7 +12,7 @@
 # exactly as found, and the window's again after fg. Skipped (77) without
 # the terminal, or where it cannot start (no OpenGL for kitty or
 # Alacritty).
-# Usage: culori.sh kitty|sakura|alacritty|xterm XSIO
+# Usage: culori.sh kitty|sakura|alacritty|xterm|konsole XSIO
 set -u
 terminal=$1
 xsio=$2
@@ -62,6 +62,13 @@ pornire() {
     kitty --hold --title "$titlu" -o initial_window_width=80c -o initial_window_height=24c \
       -o remember_window_size=no "${comanda[@]}" >"$work/terminal.err" 2>&1 &
     ;;
+  konsole)
+    # Its own settings in the test's folder; no menu, tabs or scroll bar:
+    # the window's right edge is the terminal's.
+    XDG_CONFIG_HOME="$work/xdg" konsole --separate --hold --hide-menubar --hide-tabbar \
+      -p tabtitle="$titlu" -p ScrollBarPosition=2 -p TerminalColumns=80 -p TerminalRows=24 \
+      -e "${comanda[@]}" >"$work/terminal.err" 2>&1 &
+    ;;
   xterm)
     xterm -hold -T "$titlu" -geometry 80x24 -fa 'DejaVu Sans Mono' -fs 10 -e "${comanda[@]}" \
       >"$work/terminal.err" 2>&1 &
@@ -74,7 +81,7 @@ pornire() {
   term=$!
   fereastra=
   for _ in $(seq 200); do
-    fereastra=$(xdotool search --name "^$titlu\$" 2>/dev/null | head -n 1)
+    fereastra=$(xdotool search --name "^$titlu( — Konsole)?\$" 2>/dev/null | head -n 1)
     [ -n "$fereastra" ] && break
     kill -0 "$term" 2>/dev/null || break
     sleep 0.1
@@ -84,9 +91,12 @@ pornire() {
 # first: "count colour" lines.
 margine() {
   poza "$work/fereastra.png" || return 1
-  local w
+  local w h sus=0
   w=$(identify -format '%w' "$work/fereastra.png")
-  convert "$work/fereastra.png" -crop "1x+$((w - 2))+0" +repage -format %c histogram:info:- |
+  h=$(identify -format '%h' "$work/fereastra.png")
+  # Konsole keeps a toolbar at the top of its window: its lower half only.
+  [ "$terminal" = konsole ] && sus=$((h / 2))
+  convert "$work/fereastra.png" -crop "1x$((h - sus))+$((w - 2))+$sus" +repage -format %c histogram:info:- |
     sed -n 's/^ *\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2/p' | sort -rn
 }
 # Whether the edge is all of one colour, and it is (or is not, with !) $2.

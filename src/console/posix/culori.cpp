@@ -21,6 +21,34 @@ namespace {
 constexpr long long ASTEPTARE_MS = 10000;
 
 /*
+ * A colour as the terminal wrote it (rgb: and one to four hex digits a
+ * channel, or #), in the form every terminal that sets colours reads,
+ * Qt's among them: # and four hex digits a channel, the same colour. A
+ * form of another kind is kept as it is.
+ */
+void forma_diez(const char *t, char *out, std::size_t n) {
+  unsigned canale[3] = {0, 0, 0};
+  const char *p = t + 4;
+  bool bun = std::strncmp(t, "rgb:", 4) == 0;
+  for (int i = 0; bun && i < 3; i++) {
+    char *sfarsit = nullptr;
+    const unsigned long v = std::strtoul(p, &sfarsit, 16);
+    const long cifre = sfarsit - p;
+    bun = cifre >= 1 && cifre <= 4 && *sfarsit == (i < 2 ? '/' : '\0');
+    if (bun) {
+      const unsigned long max = (1UL << (4 * cifre)) - 1;
+      canale[i] = static_cast<unsigned>((v * 0xffff + max / 2) / max);
+      p = sfarsit + 1;
+    }
+  }
+  if (bun) {
+    std::snprintf(out, n, "#%04x%04x%04x", canale[0], canale[1], canale[2]);
+  } else {
+    std::snprintf(out, n, "%s", t);
+  }
+}
+
+/*
  * Gives colour `numar` of the terminal's the value `pus`, once its own
  * value `gasit` is known; what gives it back, as found, goes first to the
  * terminal's way out.
@@ -31,9 +59,12 @@ void schimbare(int numar, const char *gasit, const char *pus, bool &gata) {
   }
   char inapoi[CLIC_CULOARE_MAX + 8];
   char pune[CLIC_CULOARE_MAX + 8];
-  std::snprintf(inapoi, sizeof inapoi, "\x1b]%d;%s\x07", numar, gasit);
+  char forma[CLIC_CULOARE_MAX + 1];
+  forma_diez(gasit, forma, sizeof forma);
+  std::snprintf(inapoi, sizeof inapoi, "\x1b]%d;%s\x07", numar, forma);
   predare_culori(inapoi, std::strlen(inapoi));
-  std::snprintf(pune, sizeof pune, "\x1b]%d;%s\x07", numar, pus);
+  forma_diez(pus, forma, sizeof forma);
+  std::snprintf(pune, sizeof pune, "\x1b]%d;%s\x07", numar, forma);
   secventa_ascunsa(pune, std::strlen(pune));
   gata = true;
 }
