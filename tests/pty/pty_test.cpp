@@ -63,7 +63,7 @@ TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
 // # and four hex digits a channel.
 struct FormaCuloare {
   const char *nume;
-  std::string gri, fond;           // the terminal's answers for its colour 7 and background
+  std::string gri, fond;            // the terminal's answers for its colour 7 and background
   std::string gri_pus, fond_inapoi; // the background set, and given back
 };
 
@@ -95,13 +95,13 @@ TEST_P(PtyCulori, SetAndGivenBackInAFormEveryTerminalReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, PtyCulori,
-    ::testing::Values(
-        FormaCuloare{"four_digits", "rgb:e5e5/e5e5/e5e5", "rgb:1d1d/1f1f/2121", "#e5e5e5e5e5e5",
-                     "#1d1d1f1f2121"},
-        FormaCuloare{"two_digits", "rgb:b2/b2/b2", "rgb:23/26/27", "#b2b2b2b2b2b2", "#232326262727"},
-        FormaCuloare{"one_and_three_digits", "rgb:c/c/c", "rgb:fff/000/800", "#cccccccccccc",
-                     "#ffff00008008"},
-        FormaCuloare{"hash", "#c0c0c0", "#000000", "#c0c0c0", "#000000"}),
+    ::testing::Values(FormaCuloare{"four_digits", "rgb:e5e5/e5e5/e5e5", "rgb:1d1d/1f1f/2121",
+                                   "#e5e5e5e5e5e5", "#1d1d1f1f2121"},
+                      FormaCuloare{"two_digits", "rgb:b2/b2/b2", "rgb:23/26/27", "#b2b2b2b2b2b2",
+                                   "#232326262727"},
+                      FormaCuloare{"one_and_three_digits", "rgb:c/c/c", "rgb:fff/000/800",
+                                   "#cccccccccccc", "#ffff00008008"},
+                      FormaCuloare{"hash", "#c0c0c0", "#000000", "#c0c0c0", "#000000"}),
     [](const ::testing::TestParamInfo<FormaCuloare> &i) { return std::string(i.param.nume); });
 
 TEST(Pty, ReplayClearsTheWindowAndShowsNoBannerAgain) {

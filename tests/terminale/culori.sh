@@ -30,6 +30,8 @@ cleanup() {
 trap cleanup EXIT
 . "$(dirname "$0")/afisaj.sh"
 export LIBGL_ALWAYS_SOFTWARE=1
+# What the terminals and their OpenGL keep between runs stays in the test's folder.
+export XDG_CACHE_HOME="$work/cache"
 
 # The games start when the test opens the gate, so the terminal's own
 # colours are seen first; the window stays once they have ended. A shell
@@ -63,9 +65,10 @@ pornire() {
       -o remember_window_size=no "${comanda[@]}" >"$work/terminal.err" 2>&1 &
     ;;
   konsole)
-    # Its own settings in the test's folder; no menu, tabs or scroll bar:
-    # the window's right edge is the terminal's.
-    XDG_CONFIG_HOME="$work/xdg" konsole --separate --hold --hide-menubar --hide-tabbar \
+    # Its settings, data and runtime files in the test's folder; no menu,
+    # tabs or scroll bar: the window's right edge is the terminal's.
+    mkdir -p -m 700 "$work/xdg/run"
+    XDG_CONFIG_HOME="$work/xdg" XDG_DATA_HOME="$work/xdg" XDG_RUNTIME_DIR="$work/xdg/run" konsole --separate --hold --hide-menubar --hide-tabbar \
       -p tabtitle="$titlu" -p ScrollBarPosition=2 -p TerminalColumns=80 -p TerminalRows=24 \
       -e "${comanda[@]}" >"$work/terminal.err" 2>&1 &
     ;;
