@@ -90,8 +90,10 @@ pornire() {
     sleep 0.1
   done
 }
-# The colours of the window's right edge, top to bottom, the most common
-# first: "count colour" lines.
+# The colours of the window's right edge, top to bottom, and, once the
+# window is no whole number of cells ($strambat), of its bottom edge too,
+# the most common first: "count colour" lines.
+strambat=
 margine() {
   poza "$work/fereastra.png" || return 1
   local w h sus=0
@@ -99,8 +101,12 @@ margine() {
   h=$(identify -format '%h' "$work/fereastra.png")
   # Konsole keeps a toolbar at the top of its window: its lower half only.
   [ "$terminal" = konsole ] && sus=$((h / 2))
-  convert "$work/fereastra.png" -crop "1x$((h - sus))+$((w - 2))+$sus" +repage -format %c histogram:info:- |
-    sed -n 's/^ *\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2/p' | sort -rn
+  {
+    convert "$work/fereastra.png" -crop "1x$((h - sus))+$((w - 2))+$sus" +repage -format %c histogram:info:-
+    [ -n "$strambat" ] &&
+      convert "$work/fereastra.png" -crop "${w}x1+0+$((h - 2))" +repage -format %c histogram:info:-
+  } | sed -n 's/^ *\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2/p' |
+    awk '{ n[$2] += $1 } END { for (c in n) print n[c], c }' | sort -rn
 }
 # Whether the edge is all of one colour, and it is (or is not, with !) $2.
 margine_este() {
@@ -202,6 +208,16 @@ if [ "$terminal" = alacritty ]; then
     echo "the cursor's cell: ${celula#* } on the window's $gri"
   fi
 fi
+# A hand's drag: the window half a cell wider and taller, no whole number
+# of cells. The band beyond the last row is the window's grey too, as the
+# right edge is, in the game and after it.
+poza "$work/inainte.png"
+xdotool windowsize "$fereastra" $(($(identify -format '%w' "$work/inainte.png") + 5)) \
+  $(($(identify -format '%h' "$work/inainte.png") + 9))
+strambat=1
+pana_cand 15 liniste || echo "the window never stood still"
+pana_cand 10 margine_este ! "$propriu" ||
+  { echo "FAIL: in a window of no whole number of cells the edges are $(margine | tr '\n' ' '), the terminal's own is $propriu"; status=1; }
 # Ctrl-Z: the terminal's own colours while the game is stopped; fg: the
 # window's again.
 xdotool key ctrl+z
