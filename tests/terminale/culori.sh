@@ -16,22 +16,7 @@
 set -u
 terminal=$1
 xsio=$2
-for tool in Xvfb xdotool import convert "$terminal"; do
-  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
-done
-work=$(mktemp -d)
-xvfb=
-term=
-cleanup() {
-  [ -n "$term" ] && kill "$term" 2>/dev/null && wait "$term" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-. "$(dirname "$0")/afisaj.sh"
-export LIBGL_ALWAYS_SOFTWARE=1
-# What the terminals and their OpenGL keep between runs stays in the test's folder.
-export XDG_CACHE_HOME="$work/cache"
+. "$(dirname "$0")/fereastra.sh" convert "$terminal"
 
 # The games start when the test opens the gate, so the terminal's own
 # colours are seen first; the window stays once they have ended. A shell
@@ -119,23 +104,7 @@ margine_este() {
     [ "${m#* }" = "$1" ]
   fi
 }
-# Waits (at most $1 s) until the command given holds.
-pana_cand() {
-  local limita=$((SECONDS + $1))
-  shift
-  while [ $SECONDS -lt $limita ]; do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
 status=0
-# A picture of the terminal's window; one that does not come in 10 s is
-# none.
-poza() {
-  timeout 10 import -window "$fereastra" "$1" 2>/dev/null
-}
 # Whether the window has drawn the line written before the game: more than
 # one colour in it.
 desenata() {

@@ -11,42 +11,22 @@
 set -u
 xsio=$1
 liniste=$2
-for tool in Xvfb xdotool import compare perl zutty; do
-  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
-done
-work=$(mktemp -d)
-xvfb=
-term=
-cleanup() {
-  [ -n "$term" ] && kill "$term" 2>/dev/null && wait "$term" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-. "$(dirname "$0")/afisaj.sh"
-export LIBGL_ALWAYS_SOFTWARE=1
+. "$(dirname "$0")/fereastra.sh" compare perl zutty
 
-# Waits (at most $1 s) until the command given holds.
-pana_cand() {
-  local limita=$((SECONDS + $1))
-  shift
-  while [ $SECONDS -lt $limita ]; do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # The game waits, all it was sent taken and all it wrote shown, twice in a row.
 linistit() {
   "$liniste" "$joc" "$tty" && sleep 0.05 && "$liniste" "$joc" "$tty"
+}
+# A picture of the window at $1 once it stands still: the game still, and
+# two pictures in a row the same (the terminal draws in its own time).
+poza_stabila() {
+  linistit && poza "$1" && sleep 0.3 && poza "$work/din_nou.png" &&
+    [ "$(compare -metric AE "$1" "$work/din_nou.png" null: 2>&1)" = 0 ]
 }
 # Puts the bytes of $1 in the terminal's input, as its keyboard would.
 tastat() {
   perl -e 'open(my $t, "+<", $ARGV[0]) or exit 1;
            for my $c (split //, $ARGV[1]) { ioctl($t, 0x5412, $c) or exit 1 }' "$tty" "$1"
-}
-poza() {
-  timeout 10 import -window "$fereastra" "$1" 2>/dev/null
 }
 
 titlu="xsio-zutty-$RANDOM"
@@ -76,11 +56,11 @@ tastat $'x\n' || { echo "skipped: nothing can be put in a terminal's input here 
 status=0
 pana_cand 15 linistit || { echo "FAIL: the game never waited for the move"; exit 1; }
 tastat "$(printf 'a%.0s' $(seq 53))"
-pana_cand 15 linistit && poza "$work/inainte.png" || { echo "FAIL: no picture before the wide character"; exit 1; }
+pana_cand 15 poza_stabila "$work/inainte.png" || { echo "FAIL: the window never stood still before the wide character"; exit 1; }
 tastat '中'
 pana_cand 15 linistit || { echo "FAIL: the game never took the wide character"; exit 1; }
 tastat $'\x7f'
-pana_cand 15 linistit && poza "$work/dupa.png" || { echo "FAIL: no picture after the Backspace"; exit 1; }
+pana_cand 15 poza_stabila "$work/dupa.png" || { echo "FAIL: the window never stood still after the Backspace"; exit 1; }
 diferente=$(compare -metric AE "$work/inainte.png" "$work/dupa.png" null: 2>&1)
 if [ "$diferente" != 0 ]; then
   echo "FAIL: after the Backspace the window is not as before the wide character ($diferente pixels differ)"

@@ -1,0 +1,40 @@
+# A terminal's window on a virtual display of the test's own, sourced by
+# the test's script with the tools it needs besides Xvfb, xdotool and
+# import as arguments: a missing one skips the test (77). Sets $work (the
+# test's folder, where the terminals keep their caches too) and starts the
+# display (afisaj.sh); at the end, ends the terminal ($term, once the
+# script has set it) and the display, and removes the folder. Gives
+# pana_cand, a wait with a deadline, and poza, a picture of the window
+# $fereastra.
+for tool in Xvfb xdotool import "$@"; do
+  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
+done
+work=$(mktemp -d)
+xvfb=
+term=
+cleanup() {
+  [ -n "$term" ] && kill "$term" 2>/dev/null && wait "$term" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/afisaj.sh"
+# Terminals drawn with OpenGL get it in software.
+export LIBGL_ALWAYS_SOFTWARE=1
+export XDG_CACHE_HOME="$work/cache"
+
+# Waits (at most $1 s) until the command given holds.
+pana_cand() {
+  local limita=$((SECONDS + $1))
+  shift
+  while [ $SECONDS -lt $limita ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A picture of the terminal's window; one that does not come in 10 s is none.
+poza() {
+  timeout 10 import -window "$fereastra" "$1" 2>/dev/null
+}
