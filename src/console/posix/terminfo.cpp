@@ -18,8 +18,8 @@ namespace {
 const int BCE = 28;
 
 // The system's own folders, searched last.
-const char *const sistem[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo",
-                              "/usr/lib/terminfo"};
+const char sistem[][24] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo",
+                           "/usr/lib/terminfo"};
 
 /* Whether `term` is a plain name: letters, digits, . _ + -, no path in it. */
 bool nume_simplu(const char *term) {
