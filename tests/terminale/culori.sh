@@ -161,20 +161,26 @@ if ! margine_este ! "$propriu"; then
 fi
 # The cursor waits at JUCATOR 2's move prompt, on the last row after its
 # 26 characters; Alacritty's window is 80 by 24 cells, nothing around them.
-if [ "$terminal" = alacritty ]; then
-  gri=$(margine | head -n 1)
-  gri=${gri#* }
-  poza "$work/cursor.png"
+# The colour most of the cursor's cell shows.
+celula_cursor() {
+  poza "$work/cursor.png" || return 1
+  local lat inalt
   lat=$(($(identify -format '%w' "$work/cursor.png") / 80))
   inalt=$(($(identify -format '%h' "$work/cursor.png") / 24))
   celula=$(convert "$work/cursor.png" -crop "${lat}x${inalt}+$((26 * lat))+$((23 * inalt))" +repage \
     -format %c histogram:info:- | sed -n 's/^ *\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2/p' | sort -rn |
     head -n 1)
-  if [ "${celula#* }" = "$gri" ]; then
+  celula=${celula#* }
+}
+if [ "$terminal" = alacritty ]; then
+  gri=$(margine | head -n 1)
+  gri=${gri#* }
+  # Waited for: the terminal draws the cursor in its own time.
+  if pana_cand 10 eval 'celula_cursor && [ "$celula" != "$gri" ]'; then
+    echo "the cursor's cell: $celula on the window's $gri"
+  else
     echo "FAIL: the cursor's cell is the window's grey ($gri): the cursor cannot be seen"
     status=1
-  else
-    echo "the cursor's cell: ${celula#* } on the window's $gri"
   fi
 fi
 # A hand's drag: the window half a cell wider and taller, no whole number

@@ -17,10 +17,12 @@ liniste=$2
 linistit() {
   "$liniste" "$joc" "$tty" && sleep 0.05 && "$liniste" "$joc" "$tty"
 }
-# A picture of the window at $1 once it stands still: the game still, and
+# A picture of the window at $1 once it stands still: the game still, the
+# game's window drawn (more colours than a terminal not yet drawn has), and
 # two pictures in a row the same (the terminal draws in its own time).
 poza_stabila() {
-  linistit && poza "$1" && sleep 0.3 && poza "$work/din_nou.png" &&
+  linistit && poza "$1" && [ "$(convert "$1" -format %k info:)" -gt 3 ] &&
+    sleep 0.3 && poza "$work/din_nou.png" &&
     [ "$(compare -metric AE "$1" "$work/din_nou.png" null: 2>&1)" = 0 ]
 }
 # Puts the bytes of $1 in the terminal's input, as its keyboard would.
@@ -30,24 +32,45 @@ tastat() {
 }
 
 titlu="xsio-zutty-$RANDOM"
-zutty -font DejaVuSansMono -dwfont DejaVuSansMono -geometry 80x24 -title "$titlu" \
-  -e env LC_ALL=C.UTF-8 "$xsio" >"$work/zutty.err" 2>&1 &
-term=$!
-fereastra=
-joc=
-for _ in $(seq 200); do
-  [ -z "$fereastra" ] && fereastra=$(xdotool search --name "^$titlu\$" 2>/dev/null | head -n 1)
-  joc=$(pgrep -P "$term" 2>/dev/null | head -n 1)
-  [ -n "$fereastra" ] && [ -n "$joc" ] && break
-  kill -0 "$term" 2>/dev/null || break
-  sleep 0.1
+# Starts zutty with the game; sets $term and, once both show, $fereastra,
+# $joc (the game, once it runs: zutty's child, after its exec) and $tty.
+pornire() {
+  zutty -font DejaVuSansMono -dwfont DejaVuSansMono -geometry 80x24 -title "$titlu" \
+    -e env LC_ALL=C.UTF-8 "$xsio" >"$work/zutty.err" 2>&1 &
+  term=$!
+  fereastra=
+  joc=
+  tty=
+  local limita=$((SECONDS + 20)) p
+  while [ $SECONDS -lt $limita ] && kill -0 "$term" 2>/dev/null; do
+    [ -z "$fereastra" ] && fereastra=$(xdotool search --name "^$titlu\$" 2>/dev/null | head -n 1)
+    p=$(pgrep -P "$term" 2>/dev/null | head -n 1)
+    if [ -n "$p" ] && [ "$(readlink "/proc/$p/exe" 2>/dev/null)" = "$(readlink -f "$xsio")" ]; then
+      joc=$p
+      tty=$(readlink "/proc/$joc/fd/0")
+    fi
+    [ -n "$fereastra" ] && [ -n "$joc" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# A terminal drawn with OpenGL on a software one now and then fails as it
+# starts: it is started again, and one that never starts is skipped.
+for _ in 1 2 3; do
+  pornire && break
+  kill "$term" 2>/dev/null
+  wait "$term" 2>/dev/null
+  term=
 done
-if [ -z "$fereastra" ] || [ -z "$joc" ]; then
+if [ -z "$term" ]; then
   echo "skipped: zutty never started here"
   sed 's/^/  | /' "$work/zutty.err" | head -n 5
   exit 77
 fi
-tty=$(readlink "/proc/$joc/fd/0")
+case $tty in
+/dev/pts/*) ;;
+*) echo "FAIL: the game's input is $tty, not zutty's terminal"; exit 1 ;;
+esac
 pana_cand 15 linistit || { echo "FAIL: the game never waited for its first entry"; exit 1; }
 tastat $'x\n' || { echo "skipped: nothing can be put in a terminal's input here (TIOCSTI)"; exit 77; }
 
