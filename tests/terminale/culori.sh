@@ -111,29 +111,21 @@ desenata() {
   poza "$work/intreaga.png" &&
     [ "$(convert "$work/intreaga.png" -format %k info:)" -gt 1 ]
 }
-# The terminal started, its window drawn in its own colours (its first line
-# shows, and one colour at the edge: nothing of the game's shows yet). A GTK terminal now and then
-# cannot open a display just made, and a terminal drawn with OpenGL on a
-# software one now and then fails as it starts, or never draws: it is
-# started again. One that never draws is skipped, saying why.
+# The terminal started, its window drawn in its own colours (its first
+# line shows, and one colour at the edge: nothing of the game's shows yet);
+# sets $propriu. A GTK terminal now and then cannot open a display just
+# made, and is started again, as one drawn with OpenGL that never draws.
 propriu=
-for _ in 1 2 3; do
+pornire_vazuta() {
   pornire
-  limita=$((SECONDS + 20))
+  local limita=$((SECONDS + 20)) m
   while [ -n "$fereastra" ] && [ $SECONDS -lt $limita ]; do
-    desenata && m=$(margine) && [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] && propriu=${m#* } && break
+    desenata && m=$(margine) && [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] && propriu=${m#* } && return 0
     sleep 0.2
   done
-  [ -n "$propriu" ] && break
-  kill "$term" 2>/dev/null
-  wait "$term" 2>/dev/null
-  term=
-done
-if [ -z "$propriu" ]; then
-  echo "skipped: $terminal never drew its window here"
-  sed 's/^/  | /' "$work/terminal.err" | head -n 5
-  exit 77
-fi
+  return 1
+}
+pornire_repetata pornire_vazuta "$work/terminal.err" "$terminal never drew its window here"
 echo "$terminal's own background: $propriu"
 
 xdotool windowfocus --sync "$fereastra" 2>/dev/null

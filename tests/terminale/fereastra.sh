@@ -38,3 +38,20 @@ pana_cand() {
 poza() {
   timeout 10 import -window "$fereastra" "$1" 2>/dev/null
 }
+
+# Starts the terminal with the function $1 (it sets $term, and holds once
+# the terminal is ready), up to three times: a terminal drawn with OpenGL
+# on a software one now and then fails as it starts, or never draws. Each
+# try that fails is ended. When none holds, the test is skipped, saying
+# why ($3) and showing the start of the terminal's errors (the file $2).
+pornire_repetata() {
+  for _ in 1 2 3; do
+    "$1" && return 0
+    kill "$term" 2>/dev/null
+    wait "$term" 2>/dev/null
+    term=
+  done
+  echo "skipped: $3"
+  sed 's/^/  | /' "$2" | head -n 5
+  exit 77
+}

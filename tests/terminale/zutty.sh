@@ -54,19 +54,7 @@ pornire() {
   done
   return 1
 }
-# A terminal drawn with OpenGL on a software one now and then fails as it
-# starts: it is started again, and one that never starts is skipped.
-for _ in 1 2 3; do
-  pornire && break
-  kill "$term" 2>/dev/null
-  wait "$term" 2>/dev/null
-  term=
-done
-if [ -z "$term" ]; then
-  echo "skipped: zutty never started here"
-  sed 's/^/  | /' "$work/zutty.err" | head -n 5
-  exit 77
-fi
+pornire_repetata pornire "$work/zutty.err" "zutty never started here"
 case $tty in
 /dev/pts/*) ;;
 *) echo "FAIL: the game's input is $tty, not zutty's terminal"; exit 1 ;;
