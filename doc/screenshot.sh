@@ -28,9 +28,12 @@ trap cleanup EXIT
 # A display of its own: Xvfb picks a free number and writes it out. One
 # that gives up, or names a display that does not answer (another server
 # starting at the same moment took the number), is started again.
+# -noreset: a server that resets when its last client leaves refuses,
+# on a loaded machine, the client that connects during the reset (the
+# terminal, just after the check below has left).
 for _ in 1 2 3; do
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.err" &
   xvfb=$!
   pids+=("$xvfb")
   for _ in $(seq 100); do
