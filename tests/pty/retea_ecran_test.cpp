@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -209,6 +210,84 @@ TEST(ReteaMotivErori, TheReasonIsSaidAgainOnStandardError) {
   EXPECT_EQ(scris.substr(scris.size() - motiv.size() - 1), motiv + "\n") << scris;
   EXPECT_FALSE(e.ecran_alternativ);
   EXPECT_EQ(e.text().find(motiv), std::string::npos) << "on standard output\n" << e.text();
+}
+
+// A key typed as the game ends stays out of the game's last lines: the
+// reason the game ended is written while the terminal still echoes
+// nothing, and the key is left for whoever reads the terminal next. The
+// reason goes to a pipe that the test keeps full, so the program is held
+// in that write while the key is typed.
+TEST(ReteaMotivErori, AKeyTypedAsTheReasonIsWrittenIsNotEchoedBeforeIt) {
+  int port = 0;
+  const int ascultare = ascultator(port);
+  ASSERT_GE(ascultare, 0);
+  std::string dosar = ::testing::TempDir() + "xsio_XXXXXX";
+  ASSERT_NE(mkdtemp(dosar.data()), nullptr);
+  const std::string teava = dosar + "/erori";
+  ASSERT_EQ(mkfifo(teava.c_str(), 0600), 0);
+  const int citire = open(teava.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(citire, 0);
+  // The pipe and its folder go when the test ends, passing or failing.
+  struct Stergere {
+    std::string dosar, fisier;
+    int fd;
+    ~Stergere() {
+      close(fd);
+      unlink(fisier.c_str());
+      rmdir(dosar.c_str());
+    }
+  } stergere{dosar, teava, citire};
+  std::string scris;
+  auto golire = [&] {
+    char buf[65536];
+    for (ssize_t n; (n = read(citire, buf, sizeof buf)) > 0;) {
+      scris.append(buf, static_cast<std::size_t>(n));
+    }
+  };
+  std::optional<Ecran> pornit;
+  {
+    ProgramInlocuit prin({"sh", "-c", "exec \"$0\" \"$@\" 2>" + teava, XSIO_BIN});
+    pornit.emplace(24, 80, std::vector<std::string>{},
+                   std::vector<std::string>{"--conectare=127.0.0.1:" + std::to_string(port)});
+  }
+  Ecran &e = *pornit;
+  const int s = accept(ascultare, nullptr, nullptr);
+  close(ascultare);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 1\nx\n5\n");
+  EXPECT_EQ(primeste(s, "\n"), "XSIO 2\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  golire();
+  // The pipe is filled: the program's next write to it waits.
+  const int plin = open(teava.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(plin, 0);
+  const std::string bucata(4096, '.');
+  while (write(plin, bucata.data(), bucata.size()) > 0) {
+  }
+  fapta(s, Fapta::reseteaza);
+  ASSERT_TRUE(e.pana_cand([&] { return apel_sistem(e.program()) == SYS_write; }))
+      << "the reason was never written\n"
+      << e.text();
+  ASSERT_TRUE(terminal_predat(e)) << e.text();
+  e.scrie("1\n");
+  EXPECT_EQ(e.moduri().c_lflag & ECHO, 0U) << "the terminal echoes again before the reason";
+  // The pipe is read only once the key is in the terminal's input: what
+  // the terminal echoes of it, it has echoed by then.
+  EXPECT_TRUE(e.pana_cand([&] { return !e.tastat_preluat(); }));
+  scris.clear();
+  EXPECT_TRUE(e.pana_cand([&] {
+    golire();
+    return scris.find("s-a pierdut\n") != std::string::npos;
+  })) << scris.substr(0, 200);
+  close(plin);
+  EXPECT_EQ(e.eveniment(), "iesit 1") << e.text();
+  e.pana_la_capat();
+  golire();
+  const std::string motiv = "xsio: legatura cu celalalt jucator s-a pierdut\n";
+  ASSERT_GE(scris.size(), motiv.size());
+  EXPECT_EQ(scris.substr(scris.size() - motiv.size()), motiv);
+  EXPECT_LT(rand_exact(e, "1"), 0) << "the key was echoed\n" << e.text();
+  ecran_utilizator(e);
 }
 
 // A guest that greets and then never reads: the host has lines to send

@@ -124,9 +124,8 @@ void RESTAURARE() {
   if (terminal.secvente) {
     golire();
     terminal.predat = true;
-    predare_terminal();
-    mesaj_repetat();
-    preluare_semnale(); // a Ctrl-Z that came meanwhile still stops the program
+    predare_terminal(mesaj_repetat); // said while the terminal still echoes nothing
+    preluare_semnale();              // a Ctrl-Z that came meanwhile still stops the program
   } else {
     std::cout.flush();
   }

@@ -113,10 +113,14 @@ sigset_t masca_asteptare() {
 
 /*
  * The flag is cleared only after the write and the modes: a signal that
- * comes between them gives the terminal back once more, harmlessly.
+ * comes between them gives the terminal back once more, harmlessly. What
+ * is to be said after the window (`dupa_fereastra`) is written before the
+ * terminal echoes again: a key typed meanwhile never lands between the
+ * game's last lines, and stays for whoever reads the terminal next.
  */
-void predare_terminal() {
-  if (terminal.semnale.activ != 0) {
+void predare_terminal(void (*dupa_fereastra)()) {
+  const bool activ = terminal.semnale.activ != 0;
+  if (activ) {
     const int fd = terminal.fd.scriere >= 0 ? terminal.fd.scriere : STDOUT_FILENO;
     const std::size_t de_la = terminal.semnale.clicuri_pornite != 0 ? 0 : fara_clicuri;
     terminal.semnale.golit = 0;
@@ -127,6 +131,11 @@ void predare_terminal() {
       terminal.semnale.culori_inapoi_n = 0;
     }
     scriere_completa(fd, iesire + de_la, sizeof iesire - 1 - de_la, la_plin);
+  }
+  if (dupa_fereastra != nullptr) {
+    dupa_fereastra();
+  }
+  if (activ) {
     moduri_gasite();
     terminal.semnale.clicuri_pornite = 0;
     terminal.semnale.activ = 0;

@@ -28,8 +28,10 @@ sigset_t masca_asteptare();
 
 // Leaves the alternate screen with one prepared write and sets the
 // terminal's modes as found; safe in a handler. The terminal's own colours
-// the window changed are given back first, then forgotten.
-void predare_terminal();
+// the window changed are given back first, then forgotten. With
+// `dupa_fereastra`, that is called once the window is gone and before the
+// terminal's modes are given back, while it still echoes nothing.
+void predare_terminal(void (*dupa_fereastra)() = nullptr);
 
 // The n bytes s give back one of the terminal's own colours the window
 // changes: written on the way out, after those given before.
