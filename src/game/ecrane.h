@@ -27,6 +27,11 @@ void JUCATORI_SFARSIT();
 // a pipe nothing is written.
 void CINE_JOACA();
 
+// Against the computer, says on the screen after the outcome who won in
+// the words of the person here: the person, the computer, or neither.
+// Through a pipe nothing is written.
+void CINE_A_CASTIGAT();
+
 // Reads the next non-blank character into ch. False at the end of input.
 bool CITIRE_CARACTER(char &ch);
 

@@ -10,7 +10,8 @@
  * drawn before every move until a line is complete or all nine cells are taken. The final board is
  * drawn once more and the outcome announced: the winner is the player who made the last move, read
  * off the parity of pas (player 1 moves when it is even, so after a move of player 1 it is odd). A
- * line completed by the ninth move is player 1's win like any other.
+ * line completed by the ninth move is player 1's win like any other. Against the computer, the
+ * outcome is then said in the words of the person at the screen.
  */
 void JOC() {
   CINE_JOACA();
@@ -33,4 +34,5 @@ void JOC() {
     std::cout << "ESTE EGALITATE\n";
     ATRIBUT(color, GRI);
   }
+  CINE_A_CASTIGAT();
 }

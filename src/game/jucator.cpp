@@ -175,6 +175,28 @@ void CINE_JOACA() {
   }
 }
 
+/*
+ * CINE_A_CASTIGAT: against the computer, the outcome in the words of the
+ * person here, the player numbers with it: the who-plays line may have
+ * scrolled away by the end of the game.
+ */
+void CINE_A_CASTIGAT() {
+  if (calculator == 0) {
+    return;
+  }
+  char text[48];
+  if (VERIFICARE() == 0) {
+    std::snprintf(text, sizeof text, "egalitate intre tine si calculator");
+  } else {
+    const int castigator = pas % 2 == 0 ? 2 : 1;
+    std::snprintf(text, sizeof text,
+                  castigator == calculator ? "calculatorul a castigat (JUCATORUL %d)"
+                                           : "tu ai castigat (JUCATORUL %d)",
+                  castigator);
+  }
+  INFORMARE(text);
+}
+
 void JUCATORI_SFARSIT() {
   if (jucatori.la_distanta != 0) {
     sfarsit_trimitere();

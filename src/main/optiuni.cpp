@@ -86,20 +86,29 @@ int tiparire(const char *text) {
   return 0;
 }
 
-/* One line on standard error, naming what is wrong; the status of a usage error. */
-int eroare(const char *ce, const std::string &arg) {
-  std::cerr << "xsio: " << ce << " '" << arg << "'; vezi xsio --help\n";
+/*
+ * One line on standard error, naming what is wrong and, for a value of a
+ * few words, the ones accepted; the status of a usage error.
+ */
+int eroare(const char *ce, const std::string &arg, const char *valori = nullptr) {
+  std::cerr << "xsio: " << ce << " '" << arg << "'";
+  if (valori != nullptr) {
+    std::cerr << " (" << valori << ")";
+  }
+  std::cerr << "; vezi xsio --help\n";
   return 2;
 }
 
 // The options: the long name, the short one (0 for none), whether a value
 // is taken (0 never, 1 maybe, 2 always), and what the option does with the
-// value (nullptr when none was given); false for a wrong value.
+// value (nullptr when none was given); false for a wrong value. An option
+// whose value is one of a few words names them when it is given another.
 struct Optiune {
   const char *lung;
   char scurt;
   int valoare;
   bool (*aplica)(Optiuni &o, const char *val, const char *arg);
+  const char *valori;
 };
 
 const Optiune optiuni[] = {
@@ -131,7 +140,8 @@ const Optiune optiuni[] = {
                  : std::strcmp(val, "greu") == 0  ? 2
                                                   : -1;
        return o.nivel >= 0;
-     }},
+     },
+     "usor, mediu sau greu"},
     {"gazda", 'g', 1,
      [](Optiuni &o, const char *val, const char *arg) {
        cereri.arg_gazda = arg;
@@ -186,7 +196,7 @@ int lunga(int argc, char **argv, int &i, Optiuni &cerute) {
       val = argv[++i];
       cu_valoare += std::string(" ") + val;
     }
-    return opt.aplica(cerute, val, arg) ? 0 : eroare("valoare gresita", cu_valoare);
+    return opt.aplica(cerute, val, arg) ? 0 : eroare("valoare gresita", cu_valoare, opt.valori);
   }
   return eroare("optiune necunoscuta", arg);
 }

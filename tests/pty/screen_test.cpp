@@ -3,7 +3,9 @@
 // colours, the user's screen given back at every end, stops and continues,
 // and the terminal conventions.
 #include <csignal>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +302,87 @@ TEST(EcranCalculator, AsPlayerOneItAnswersTheSymbolPromptWithX) {
   EXPECT_NE(e.text().find(prompt_mutare(1) + "4"), std::string::npos) << e.text();
   EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
 }
+
+// Against the computer, the outcome is said again in the person's words,
+// on the row after it, in the window's colours: the line saying which
+// player the person is has scrolled away by then.
+struct Rezultat {
+  const char *nume;
+  std::vector<std::string> args;
+  const char *tastat; // typed at once, taken an entry at a time
+  const char *rezultat;
+  const char *spus;
+};
+
+void PrintTo(const Rezultat &k, std::ostream *os) {
+  *os << k.nume;
+}
+
+class EcranRezultat : public ::testing::TestWithParam<Rezultat> {};
+
+TEST_P(EcranRezultat, TheOutcomeIsSaidInThePersonsWords) {
+  const Rezultat &k = GetParam();
+  Ecran e(24, 80, {}, k.args);
+  ASSERT_TRUE(e.pana_cand([&] {
+    return e.linistit() && e.text().find("JUCATOR 1:") != std::string::npos;
+  })) << e.text();
+  // An entry at each of the person's prompts, the next one of the list
+  // (a taken cell is refused, and the same prompt asks again), until the
+  // replay question.
+  const std::string prompt = k.args[0] == "-c1" ? prompt_mutare(2) : prompt_mutare(1);
+  std::istringstream tastat(k.tastat);
+  for (std::string intrare; tastat >> intrare;) {
+    ASSERT_TRUE(e.pana_cand([&] {
+      return e.linistit() &&
+             (la_cursor(e, prompt) || (k.args[0] == "-c" && la_cursor(e, prompt_simbol)) ||
+              e.text().find("[0]NU") != std::string::npos);
+    })) << e.text();
+    if (e.text().find("[0]NU") != std::string::npos) {
+      break;
+    }
+    e.scrie(intrare + "\n");
+  }
+  ASSERT_TRUE(e.asteapta("[0]NU")) << e.text();
+  const int r = rand_exact(e, k.rezultat);
+  ASSERT_GE(r, 0) << e.text();
+  EXPECT_EQ(e.rand(r + 1), k.spus) << e.text();
+  EXPECT_EQ(e.celula(r + 1, 0).atribut(), FEREASTRA);
+  EXPECT_EQ(e.rand(r + 2).rfind("MAI DORITI SA VA JUCATI?", 0), 0U) << e.text();
+  e.scrie("0\n");
+  EXPECT_EQ(e.eveniment(), "iesit 0");
+  e.pana_la_capat();
+  ecran_utilizator(e);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculator, EcranRezultat,
+                         ::testing::Values(Rezultat{"the_person_wins_as_player_1",
+                                                    {"-c", "--nivel=usor", "--samanta=1"},
+                                                    "x 1 2 3 4 5 6 7 8 9",
+                                                    "CASTIGATORUL ESTE JUCATORUL 1",
+                                                    "tu ai castigat (JUCATORUL 1)"},
+                                           Rezultat{"the_computer_wins_as_player_2",
+                                                    {"-c", "--nivel=greu", "--samanta=1"},
+                                                    "x 1 2 3 4 5 6 7 8 9",
+                                                    "CASTIGATORUL ESTE JUCATORUL 2",
+                                                    "calculatorul a castigat (JUCATORUL 2)"},
+                                           Rezultat{"a_draw",
+                                                    {"-c", "--nivel=greu", "--samanta=1"},
+                                                    "x 5 8 4 3 1 2 6 7 9",
+                                                    "ESTE EGALITATE",
+                                                    "egalitate intre tine si calculator"},
+                                           Rezultat{"the_person_wins_as_player_2",
+                                                    {"-c1", "--nivel=usor", "--samanta=1"},
+                                                    "1 2 3 4 5 6 7 8 9",
+                                                    "CASTIGATORUL ESTE JUCATORUL 2",
+                                                    "tu ai castigat (JUCATORUL 2)"},
+                                           Rezultat{"the_computer_wins_as_player_1",
+                                                    {"-c1", "--nivel=usor", "--samanta=3"},
+                                                    "1 2 3 4 5 6 7 8 9",
+                                                    "CASTIGATORUL ESTE JUCATORUL 1",
+                                                    "calculatorul a castigat (JUCATORUL 1)"}),
+                         [](const ::testing::TestParamInfo<Rezultat> &i) {
+                           return std::string(i.param.nume);
+                         });
 
 // So many refused entries that the window's record drops its oldest part:
 // after a stop the window still comes back in its colours, at the prompt.
