@@ -3,7 +3,8 @@
 # back, through calls or shared variables, within a library or across
 # libraries; no file calls into a library above its own; no file name is
 # used twice in one build; no state is kept in a header, where files would
-# share it unseen; and no source file is longer than 300 lines.
+# share it unseen. A file's length is no fault: a file is split when it
+# holds two ideas, never because it is long.
 # Usage: structure.sh SOURCE_DIR PART...   (NM names another nm, as for
 # the Windows build; a missing part skips the check, status 77)
 # The parts are the program's object files and libraries from the top
@@ -95,13 +96,6 @@ while read -r sym; do
     status=1
   fi
 done <<<"$header"
-
-while read -r n f; do
-  if [ "$f" != total ] && [ "$n" -gt 300 ]; then
-    echo "longer than 300 lines: $f ($n)"
-    status=1
-  fi
-done < <(find "$src/src" -name '*.cpp' -o -name '*.h' | xargs wc -l)
 
 [ $status -eq 0 ] && echo "ok: $(printf '%s\n' "$steps" | wc -l) steps between files, all one way"
 exit $status

@@ -425,6 +425,50 @@ TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
   plecare(inapoi);
 }
 
+// A message about the connection while a prompt is open shows the prompt
+// again below it, with what was typed of the entry: the player still sees
+// whose turn it is. At player 1's own prompt, a break and a return, with
+// "3" typed meanwhile; then at player 2's, a break with the notice after
+// the prompt.
+TEST(ReteaCadereEcran, APromptOpenShowsAgainBelowEachMessage) {
+  const int port = port_liber();
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)});
+  int s = -1;
+  std::string jeton;
+  ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
+  trimite(s, "L1\n");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1))) << e.text();
+  e.scrie("3");
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(1) + "3")) << e.text();
+  // The row below the message, and the cursor on it, after the prompt and the "3".
+  auto sub_mesaj = [&](const std::string &mesaj, const std::string &rand) {
+    return e.pana_cand([&] {
+      const int r = unde(e, mesaj).first;
+      return r >= 0 && e.linistit() && e.rand(r + 1) == rand && e.rand_cursor() == r + 1;
+    });
+  };
+  fapta(s, Fapta::reseteaza);
+  EXPECT_TRUE(sub_mesaj("ii tin locul 120 s", prompt_mutare(1) + "3")) << e.text();
+  const int inapoi = conectare(port);
+  ASSERT_GE(inapoi, 0);
+  trimite(inapoi, "XSIO 2 " + jeton + " 2\n");
+  EXPECT_TRUE(sub_mesaj("s-a intors; jocul continua", prompt_mutare(1) + "3")) << e.text();
+  EXPECT_EQ(e.celula(e.rand_cursor(), 0).atribut(), 0x0B) << "the prompt in its own colours";
+  // The entry goes on where it was: Enter plays the 3.
+  e.scrie("\n");
+  EXPECT_NE(primeste(inapoi, "L3\n").find("L3\n"), std::string::npos);
+  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2) + anunt_asteptare(2))) << e.text();
+  fapta(inapoi, Fapta::reseteaza);
+  EXPECT_TRUE(e.pana_cand([&] {
+    const int r = unde(e, "ii tin locul 120 s").first;
+    return r >= 0 && e.rand(r + 1).rfind(prompt_mutare(2) + anunt, 0) == 0;
+  })) << e.text();
+  e.scrie("\x03");
+  EXPECT_EQ(e.eveniment(), "semnal 2");
+  e.pana_la_capat();
+  ecran_utilizator(e);
+}
+
 // A second break in one game gets the seat's whole time again, not what
 // the first one left of it: its countdown starts from the top.
 TEST(ReteaCadereEcran, ASecondBreakGetsTheSeatsWholeTime) {

@@ -147,6 +147,14 @@ void redare_jurnal() {
   o.dorit = inainte;
 }
 
+/* Text the game writes: kept in the record, and shown in the attribute wanted. */
+void scris_de_joc(const char *s, std::size_t n) {
+  jurnal_pastrare(terminal.iesire.dorit, s, n);
+  for (std::size_t i = 0; i < n; i++) {
+    caracter_iesire(s[i]);
+  }
+}
+
 /*
  * The window blank in its colours, on the alternate screen entered anew
  * when asked, with the terminal's click reports turned on there. The
@@ -189,15 +197,11 @@ struct Filtru : std::streambuf {
       return traits_type::not_eof(ch);
     }
     const char c = traits_type::to_char_type(ch);
-    jurnal_pastrare(terminal.iesire.dorit, &c, 1);
-    caracter_iesire(c);
+    scris_de_joc(&c, 1);
     return terminal.iesire.esuat ? traits_type::eof() : ch;
   }
   std::streamsize xsputn(const char *s, std::streamsize n) override {
-    jurnal_pastrare(terminal.iesire.dorit, s, static_cast<std::size_t>(n));
-    for (std::streamsize i = 0; i < n; i++) {
-      caracter_iesire(s[i]);
-    }
+    scris_de_joc(s, static_cast<std::size_t>(n));
     return terminal.iesire.esuat ? 0 : n;
   }
   int sync() override {
@@ -274,6 +278,21 @@ void tabla_noua() {
   const char marca = JURNAL_TABLA;
   jurnal_pastrare(-1, &marca, 1);
   cursor_tabla();
+}
+
+/* Each run of text in its own attribute; a board's mark is no text. */
+void rand_redat(const RandDeschis &r) {
+  IesireTerminal &o = terminal.iesire;
+  const int inainte = o.dorit;
+  o.dorit = r.atribut;
+  for (std::size_t i = 0; i < r.n; i++) {
+    if (r.text[i] == JURNAL_ATRIBUT && i + 1 < r.n) {
+      o.dorit = static_cast<unsigned char>(r.text[++i]);
+    } else if (r.text[i] != JURNAL_TABLA) {
+      scris_de_joc(r.text + i, 1);
+    }
+  }
+  o.dorit = inainte;
 }
 
 void ecou_scris(const char *s) {

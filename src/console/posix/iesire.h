@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "jurnal.h"
 #include "linie.h"
 
 // Puts the filter between the game's output stream and the terminal.
@@ -60,3 +61,7 @@ extern const Afisaj ecou_fereastra;
 // Writes s as the terminal echoes what the player types: in the window
 // colours, and kept in the record of the window like a typed entry.
 void ecou_scris(const char *s);
+
+// Writes the row r again where the cursor is, in its attributes, and
+// keeps it in the record, as the game first wrote it.
+void rand_redat(const RandDeschis &r);

@@ -80,3 +80,25 @@ std::size_t jurnal_lungime() {
   Jurnal &j = terminal.jurnal;
   return j.lungime;
 }
+
+/*
+ * The record is read from its start: an attribute's value may be any
+ * byte, a line end's too, so only a reading in order tells them apart.
+ */
+void rand_deschis(RandDeschis &r) {
+  Jurnal &j = terminal.jurnal;
+  std::size_t inceput = 0;
+  int a = -1;
+  r.atribut = -1;
+  for (std::size_t i = 0; i < j.lungime; i++) {
+    if (j.text[i] == JURNAL_ATRIBUT && i + 1 < j.lungime) {
+      a = static_cast<unsigned char>(j.text[++i]);
+    } else if (j.text[i] == '\n') {
+      inceput = i + 1;
+      r.atribut = a;
+    }
+  }
+  const std::size_t n = j.lungime - inceput;
+  r.n = n <= sizeof r.text ? n : 0; // a row longer than that is not shown again
+  std::memcpy(r.text, j.text + inceput, r.n);
+}

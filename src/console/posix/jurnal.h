@@ -26,3 +26,13 @@ void jurnal_nou();
 // The record's bytes and their count.
 const char *jurnal_text();
 std::size_t jurnal_lungime();
+
+// The row the game is writing, a prompt say: its text since the last line
+// end, with its attributes, as the record keeps it; empty when the last
+// thing written ended a line, or when the row is longer than it holds.
+struct RandDeschis {
+  char text[512];
+  std::size_t n;
+  int atribut; // in force where it begins; -1 for none
+};
+void rand_deschis(RandDeschis &r);

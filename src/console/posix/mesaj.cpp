@@ -17,10 +17,15 @@
 
 namespace {
 
-/* The text and its line end in the window, what was being typed below, written out at once. */
-void in_fereastra(const char *text) {
+/*
+ * The text and its line end in the window; below it the row the game was
+ * writing (the prompt open) and what was being typed there, written out at
+ * once: the player still sees whose turn it is, and what was typed.
+ */
+void in_fereastra(const char *text, const RandDeschis &deschis) {
   ecou_scris(text);
   ecou_scris("\n");
+  rand_redat(deschis);
   linie_reafisare(ecou_fereastra);
   golire_pentru_citire();
 }
@@ -32,8 +37,10 @@ void mesaj(const char *text) {
   if (terminal.semnale.activ != 0) {
     anunt_sters();
     pastrare_mesaj(text);
+    RandDeschis deschis;
+    rand_deschis(deschis);
     ecou_scris("\n");
-    in_fereastra(text);
+    in_fereastra(text, deschis);
     return;
   }
   std::cout.flush();
@@ -51,6 +58,8 @@ void mesaj_numarat(const char *text) {
     return;
   }
   anunt_sters();
+  RandDeschis deschis;
+  rand_deschis(deschis);
   Loc l{};
   int rand_ecran = 0;
   int coloane = 0;
@@ -73,7 +82,7 @@ void mesaj_numarat(const char *text) {
   terminal.numarare.inceput = jurnal_lungime();
   cursor_loc(l, rand_ecran, coloane);
   terminal.numarare.rand = l.rand;
-  in_fereastra(text);
+  in_fereastra(text, deschis);
   cursor_loc(terminal.numarare.dupa, rand_ecran, coloane);
   terminal.numarare.jurnal_dupa = jurnal_lungime();
   terminal.numarare.are = terminal.numarare.jurnal_dupa >
