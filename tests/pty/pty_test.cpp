@@ -60,7 +60,8 @@ TEST(Pty, AGameInColourThenTheTerminalIsGivenBack) {
 // The terminal answers its colours in one form or another: the game sets
 // them, and gives them back at Ctrl-C, in the one form every terminal that
 // sets colours reads (Qt's terminals read no rgb:), each the same colour:
-// # and four hex digits a channel.
+// # and four hex digits a channel. Once the default background is the
+// window's grey, the window is painted in it.
 struct FormaCuloare {
   const char *nume;
   std::string gri, fond;            // the terminal's answers for its colour 7 and background
@@ -84,6 +85,11 @@ TEST_P(PtyCulori, SetAndGivenBackInAFormEveryTerminalReads) {
   EXPECT_NE(t.octeti().find("\x1b]12;#000080800000\x07"), std::string::npos);
   EXPECT_NE(t.octeti().find("\x1b]10;#000080800000\x07"), std::string::npos);
   const std::size_t dupa = t.octeti().find(pus) + pus.size();
+  // The window is painted again, its grey now sent as the default
+  // background, the banner and the prompt with it.
+  ASSERT_TRUE(asteapta_octeti(t, "\x1b[32;49m\x1b[2J\x1b[H", dupa)) << t.octeti().substr(dupa);
+  ASSERT_TRUE(asteapta_octeti(t, "\x1b[31;40mJUCATOR 1 ALEGE-TI CARACTERUL ", dupa));
+  EXPECT_EQ(t.octeti().find("47m", dupa), std::string::npos) << t.octeti().substr(dupa);
   t.scrie("\x03");
   EXPECT_EQ(t.eveniment(), "semnal 2");
   t.pana_la_capat();

@@ -9,7 +9,8 @@
 # game runs, after its first board has scrolled, that whole edge is one
 # colour, the window's, not the terminal's own; after Ctrl-Z, after the
 # game's own end and after Ctrl-C, it is the terminal's own again,
-# exactly as found, and the window's again after fg. Skipped (77) without
+# exactly as found, and the window's again after fg. The window's blank
+# cells are the edge's colour too, in the game and after fg. Skipped (77) without
 # the terminal, or where it cannot start (no OpenGL for kitty or
 # Alacritty).
 # Usage: culori.sh kitty|sakura|alacritty|xterm|konsole XSIO
@@ -104,6 +105,20 @@ margine_este() {
     [ "${m#* }" = "$1" ]
   fi
 }
+# Whether the window's blank cells are the edge's colour: a column of
+# them, nine tenths across the window (no text of the game's reaches so
+# far), down its lower half, is all one colour, the edge's. The frame and
+# the cells are one grey.
+celule_ca_marginea() {
+  local m w h c
+  m=$(margine) || return 1
+  [ "$(printf '%s\n' "$m" | wc -l)" = 1 ] || return 1
+  w=$(identify -format '%w' "$work/fereastra.png")
+  h=$(identify -format '%h' "$work/fereastra.png")
+  c=$(convert "$work/fereastra.png" -crop "1x$((h / 2 - 4))+$((w * 9 / 10))+$((h / 2))" +repage \
+    -format %c histogram:info:- | sed -n 's/^ *\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\2/p')
+  [ "$c" = "${m#* }" ]
+}
 status=0
 # Whether the window has drawn the line written before the game: more than
 # one colour in it.
@@ -151,6 +166,8 @@ if ! margine_este ! "$propriu"; then
   echo "FAIL: after the board scrolled, the edge is $(margine | tr '\n' ' ') (the terminal's own is $propriu)"
   status=1
 fi
+pana_cand 10 celule_ca_marginea ||
+  { echo "FAIL: the window's cells are not the edge's colour ($(margine | tr '\n' ' '))"; status=1; }
 # The cursor waits at JUCATOR 2's move prompt, on the last row after its
 # 26 characters; Alacritty's window is 80 by 24 cells, nothing around them.
 # The colour most of the cursor's cell shows.
@@ -193,6 +210,8 @@ pana_cand 10 margine_este "$propriu" ||
 echo >&5
 pana_cand 15 margine_este ! "$propriu" ||
   { echo "FAIL: after fg the edge is $(margine | tr '\n' ' '), the terminal's own"; status=1; }
+pana_cand 10 celule_ca_marginea ||
+  { echo "FAIL: after fg the window's cells are not the edge's colour ($(margine | tr '\n' ' '))"; status=1; }
 # The game played to its end: player 2 plays 2, player 1 wins with 7, and
 # 0 declines another game.
 for k in 2 7 0; do

@@ -34,10 +34,11 @@ namespace {
 /*
  * The signals' flags. A stop (Ctrl-Z): the terminal is given back and the
  * program stops there. When it goes on after a stop and is in the
- * terminal's foreground, or when the terminal changed size: the window is
- * painted again and shows again its text since the last clearing, the
- * player's entries included, and what is typed of the line being read.
- * Never once the terminal is the user's again, for good.
+ * terminal's foreground, or when the terminal changed size, or its default
+ * background became the window's grey: the window is painted again and
+ * shows again its text since the last clearing, the player's entries
+ * included, and what is typed of the line being read. Never once the
+ * terminal is the user's again, for good.
  */
 void semnale_preluate() {
   oprire_ceruta();
@@ -45,7 +46,12 @@ void semnale_preluate() {
     return;
   }
   const bool dupa_oprire = terminal.semnale.continuat != 0;
-  if (dupa_oprire ? in_fundal() : terminal.semnale.redimensionat == 0) {
+  const bool culori = !dupa_oprire && culori_repictare();
+  if (culori) {
+    golire(); // what was set goes out first: the painting drops what is pending
+    fond_schimbat();
+  }
+  if (dupa_oprire ? in_fundal() : terminal.semnale.redimensionat == 0 && !culori) {
     return; // nothing to do, or in the background: later, in the foreground
   }
   terminal.semnale.continuat = 0;
@@ -53,6 +59,7 @@ void semnale_preluate() {
   if (dupa_oprire) {
     terminal.semnale.activ = 1;
     moduri_joc();
+    culori_date_inapoi(); // given back at the stop, until set again
   }
   repictare(dupa_oprire);
   if (dupa_oprire) {

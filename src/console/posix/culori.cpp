@@ -71,7 +71,11 @@ void schimbare(int numar, const char *gasit, const char *pus, bool &gata) {
 
 /*
  * Sets what is known and not set yet: the default background to the
- * window's grey, once both are known; the cursor the window's dark green,
+ * window's grey, once both are known, and from then on the window's cells
+ * are painted in the default background, so they and the window's edges
+ * are one colour whatever grey the terminal draws for its colour 7 (the
+ * grey it tells may not be the one it draws, as in Konsole); the cursor
+ * the window's dark green,
  * which shows both on the grey and beside the prompts' black, once its
  * own colour is known; and the default text colour that green too, since
  * some terminals (Alacritty) draw the cursor in it and take no colour for
@@ -80,8 +84,9 @@ void schimbare(int numar, const char *gasit, const char *pus, bool &gata) {
 void punere() {
   CuloriTerminal &c = terminal.culori_gasite;
   static const char verde[] = "rgb:0000/8080/0000";
-  if (c.gri[0] != '\0') {
+  if (c.gri[0] != '\0' && !c.fond_pus) {
     schimbare(11, c.fond, c.gri, c.fond_pus);
+    c.fond_gri = c.repictare = c.fond_pus;
   }
   schimbare(12, c.cursor, verde, c.cursor_pus);
   schimbare(10, c.text, verde, c.text_pus);
@@ -115,6 +120,7 @@ void culori_intrebare() {
   }
   c.gri[0] = c.fond[0] = c.cursor[0] = c.text[0] = '\0';
   c.fond_pus = c.cursor_pus = c.text_pus = false;
+  c.fond_gri = c.repictare = false;
   c.intrebat_la = acum_ms();
   clic_culori_asteptate(true);
   static const char intrebari[] = "\x1b]4;7;?\x07\x1b]11;?\x07\x1b]12;?\x07\x1b]10;?\x07";
@@ -147,6 +153,19 @@ void culori_raspuns(const char *text) {
     clic_culori_asteptate(false);
   }
   punere();
+}
+
+bool culori_repictare() {
+  CuloriTerminal &c = terminal.culori_gasite;
+  const bool da = c.repictare;
+  c.repictare = false;
+  return da;
+}
+
+void culori_date_inapoi() {
+  CuloriTerminal &c = terminal.culori_gasite;
+  c.fond_gri = false;
+  c.repictare = false;
 }
 
 void culori_termen(long long acum) {

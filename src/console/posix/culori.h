@@ -18,3 +18,11 @@ void culori_raspuns(const char *text);
 // Answers are awaited no longer than this after the question: a terminal
 // silent by then has none.
 void culori_termen(long long acum_ms);
+
+// Once, after the default background was set to the window's grey: the
+// window is to be painted again in it.
+bool culori_repictare();
+
+// The terminal's own colours were given back (a stop): the window's cells
+// are painted in colour 7 again, until the background is set once more.
+void culori_date_inapoi();

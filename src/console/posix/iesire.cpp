@@ -88,7 +88,10 @@ void schimbare(unsigned char a) {
     return; // no colours, or no window: nothing but the text itself
   }
   char buf[16];
-  octeti(buf, sgr(o.atribut_aratat, a, buf));
+  // Where the terminal's default background is the window's grey, the
+  // window's cells are painted in it: they and the edges beyond the last
+  // cell are one colour, whatever grey the terminal draws for colour 7.
+  octeti(buf, sgr(o.atribut_aratat, a, buf, terminal.culori_gasite.fond_gri));
   o.atribut_aratat = a;
 }
 
@@ -237,6 +240,11 @@ void repictare(bool ecran_nou) {
   o.plin = 0;
   pictare(ecran_nou);
   redare_jurnal();
+}
+
+void fond_schimbat() {
+  IesireTerminal &o = terminal.iesire;
+  o.atribut_aratat = -1;
 }
 
 bool golire() {

@@ -28,6 +28,10 @@ void fereastra_noua(bool ecran_nou);
 // entries included; what was pending is dropped, being in that text.
 void repictare(bool ecran_nou);
 
+// The window's background is sent another way from now on (colour 7, or
+// the terminal's default): the next attribute is sent whole.
+void fond_schimbat();
+
 // Writes out pending output. False when the output can no longer be
 // written.
 bool golire();

@@ -22,10 +22,11 @@ std::size_t numar(int n, char *out) {
 
 /*
  * sgr: ESC [ fg ; bg m, with the foreground 30-37 (90-97 when intense) and
- * the background 40-47 (100-107 when intense); a half that stays as it was
- * is left out. Nothing is written when nothing changes.
+ * the background 40-47 (100-107 when intense), or 49 for light grey when
+ * that is the default; a half that stays as it was is left out. Nothing is
+ * written when nothing changes.
  */
-std::size_t sgr(int de_la, unsigned char a, char *out) {
+std::size_t sgr(int de_la, unsigned char a, char *out, bool gri_implicit) {
   const bool fg_nou = de_la < 0 || (de_la & 0x0F) != (a & 0x0F);
   const bool bg_nou = de_la < 0 || (de_la & 0xF0) != (a & 0xF0);
   if (!fg_nou && !bg_nou) {
@@ -41,7 +42,10 @@ std::size_t sgr(int de_la, unsigned char a, char *out) {
     out[len++] = ';';
   }
   if (bg_nou) {
-    len += numar(((a & 0x80) != 0 ? 100 : 40) + ansi((a >> 4) & 0x07), out + len);
+    len += numar(gri_implicit && (a & 0xF0) == 0x70
+                     ? 49
+                     : ((a & 0x80) != 0 ? 100 : 40) + ansi((a >> 4) & 0x07),
+                 out + len);
   }
   out[len++] = 'm';
   return len;

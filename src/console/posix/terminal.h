@@ -171,6 +171,8 @@ struct CuloriTerminal {
   bool fond_pus;
   bool cursor_pus;
   bool text_pus;
+  bool fond_gri;  // the default background is the window's grey: cells are painted in it
+  bool repictare; // the cells are to be painted again, in the default background
 };
 
 // The notice that the other computer's player is to type.

@@ -30,4 +30,21 @@ INSTANTIATE_TEST_SUITE_P(
         Caz{0x0C, 0x07, "\x1b[37m"}, Caz{0x75, 0x73, "\x1b[36m"}, Caz{0x05, 0x65, "\x1b[43m"},
         Caz{0x07, 0x65, "\x1b[35;43m"}, Caz{0x0C, 0x0C, ""}));
 
+// Where the terminal's default background is the window's grey, that grey
+// is sent as the default background; every other background as before.
+class SgrGriImplicit : public ::testing::TestWithParam<Caz> {};
+
+TEST_P(SgrGriImplicit, TheGreyIsTheDefaultBackground) {
+  char buf[16];
+  const std::size_t n = sgr(GetParam().de_la, GetParam().atribut, buf, true);
+  EXPECT_EQ(std::string(buf, n), GetParam().secventa);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowGrey, SgrGriImplicit,
+    ::testing::Values(Caz{-1, 0x72, "\x1b[32;49m"}, Caz{-1, 0x73, "\x1b[36;49m"},
+                      Caz{0x0C, 0x72, "\x1b[32;49m"}, Caz{0x72, 0x0B, "\x1b[96;40m"},
+                      Caz{0x72, 0x75, "\x1b[35m"}, Caz{-1, 0xF0, "\x1b[30;107m"},
+                      Caz{-1, 0x65, "\x1b[35;43m"}));
+
 } // namespace
