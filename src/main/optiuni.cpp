@@ -7,7 +7,9 @@
 
 #include <cstring>
 #include <iostream>
+
 #include <string>
+#include <strings.h>
 
 #include "../retea/retea.h"
 
@@ -45,6 +47,9 @@ const char ajutor[] =
     "  -h, --help            afiseaza acest ajutor si iese\n"
     "  -V, --version         afiseaza versiunea si iese\n"
     "  --                    incheie optiunile\n"
+    "\n"
+    "Merg si numele englezesti ale optiunilor: --computer, --level (easy, medium,\n"
+    "hard), --seed, --host, --seat si --join.\n"
     "\n"
     "Mediu:\n"
     "  NO_COLOR              nevid: fara culori\n"
@@ -99,12 +104,14 @@ int eroare(const char *ce, const std::string &arg, const char *valori = nullptr)
   return 2;
 }
 
-// The options: the long name, the short one (0 for none), whether a value
-// is taken (0 never, 1 maybe, 2 always), and what the option does with the
-// value (nullptr when none was given); false for a wrong value. An option
-// whose value is one of a few words names them when it is given another.
+// The options: the long name, its English one, the short one (0 for none),
+// whether a value is taken (0 never, 1 maybe, 2 always), and what the
+// option does with the value (nullptr when none was given); false for a
+// wrong value. An option whose value is one of a few words names them when
+// it is given another.
 struct Optiune {
   const char *lung;
+  const char *englez;
   char scurt;
   int valoare;
   bool (*aplica)(Optiuni &o, const char *val, const char *arg);
@@ -112,17 +119,17 @@ struct Optiune {
 };
 
 const Optiune optiuni[] = {
-    {"help", 'h', 0,
+    {"help", "help", 'h', 0,
      [](Optiuni &, const char *, const char *) {
        cereri.ajutor = true;
        return true;
      }},
-    {"version", 'V', 0,
+    {"version", "version", 'V', 0,
      [](Optiuni &, const char *, const char *) {
        cereri.versiune = true;
        return true;
      }},
-    {"calculator", 'c', 1,
+    {"calculator", "computer", 'c', 1,
      [](Optiuni &o, const char *val, const char *arg) {
        cereri.arg_calculator = arg;
        if (val == nullptr) {
@@ -132,29 +139,34 @@ const Optiune optiuni[] = {
        o.calculator = std::strcmp(val, "1") == 0 ? 1 : std::strcmp(val, "2") == 0 ? 2 : 0;
        return o.calculator != 0;
      }},
-    {"nivel", 0, 2,
+    {"nivel", "level", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
        cereri.arg_nivel = arg;
-       o.nivel = std::strcmp(val, "usor") == 0    ? 0
-                 : std::strcmp(val, "mediu") == 0 ? 1
-                 : std::strcmp(val, "greu") == 0  ? 2
-                                                  : -1;
+       // In either language, in any letter case.
+       static const char *const niveluri[][2] = {
+           {"usor", "easy"}, {"mediu", "medium"}, {"greu", "hard"}};
+       o.nivel = -1;
+       for (int n = 0; n < 3; n++) {
+         if (strcasecmp(val, niveluri[n][0]) == 0 || strcasecmp(val, niveluri[n][1]) == 0) {
+           o.nivel = n;
+         }
+       }
        return o.nivel >= 0;
      },
      "usor, mediu sau greu"},
-    {"gazda", 'g', 1,
+    {"gazda", "host", 'g', 1,
      [](Optiuni &o, const char *val, const char *arg) {
        cereri.arg_gazda = arg;
        o.la_distanta = 2;
        return val == nullptr || adresa_optiune(val, true, o);
      }},
-    {"conectare", 0, 2,
+    {"conectare", "join", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
        cereri.arg_conectare = arg;
        o.la_distanta = 1;
        return adresa_optiune(val, false, o);
      }},
-    {"loc", 0, 2,
+    {"loc", "seat", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
        cereri.arg_loc = arg;
        unsigned long long s = 0;
@@ -164,7 +176,7 @@ const Optiune optiuni[] = {
        o.loc_s = static_cast<int>(s);
        return true;
      }},
-    {"samanta", 0, 2,
+    {"samanta", "seed", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
        cereri.arg_samanta = arg;
        o.cu_samanta = numar_optiune(val, o.samanta);
@@ -181,7 +193,7 @@ int lunga(int argc, char **argv, int &i, Optiuni &cerute) {
   const char *egal = std::strchr(arg, '=');
   const std::string nume(arg + 2, egal != nullptr ? egal : arg + std::strlen(arg));
   for (const Optiune &opt : optiuni) {
-    if (nume != opt.lung) {
+    if (nume != opt.lung && nume != opt.englez) {
       continue;
     }
     const char *val = egal != nullptr ? egal + 1 : nullptr;

@@ -2,7 +2,9 @@
 # The options' completion, as a person at bash meets it: loaded into an
 # interactive bash in a terminal (tmux), `xsio --n<Tab>` completes to
 # `xsio --nivel=`, Tab twice then lists the three levels, and
-# `xsio --calculator=<Tab><Tab>` lists 1 and 2. Skipped (77) without tmux.
+# `xsio --calculator=<Tab><Tab>` lists 1 and 2; the English names as the
+# Romanian ones, `--level=` with its English values. Skipped (77) without
+# tmux.
 # Usage: completion.sh
 set -u
 data=$(cd "$(dirname "$0")/../../data" && pwd)
@@ -44,4 +46,11 @@ keys 'xsio --calculator=' Tab Tab
 screen_shows '^1  *2 *$' || status=1
 keys C-u 'xsio --nivel=g' Tab
 screen_shows '^> xsio --nivel=greu *$' || status=1
+# The English names too, with the level's English values.
+keys C-u C-l 'xsio --le' Tab
+screen_shows '^> xsio --level=$' || status=1
+keys Tab Tab
+screen_shows '^easy  *hard  *medium *$' || status=1
+keys C-u C-l 'xsio --j' Tab
+screen_shows '^> xsio --join=$' || status=1
 exit $status

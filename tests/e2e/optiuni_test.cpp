@@ -33,6 +33,9 @@ TEST(Optiuni, HelpListsEveryOptionAndTheExitStatusesThenEnds) {
                            "-g, --gazda[=[ADRESA:]PORT]",
                            "--loc=SECUNDE",
                            "--conectare=ADRESA[:PORT]",
+                           "--computer",
+                           "--level",
+                           "--join",
                            "implicit " XSIO_PORT_IMPLICIT,
                            "\n  0  ",
                            "\n  1  ",
@@ -184,6 +187,41 @@ TEST(Optiuni, TheSmallestAndLargestSeedsAreTaken) {
           .iesire);
 }
 
+// The English names of the options, and the level's values in either
+// language and any letter case, play the same games as the Romanian ones.
+struct Alias {
+  std::vector<std::string> englez, roman;
+};
+
+void PrintTo(const Alias &k, std::ostream *os) {
+  for (const std::string &a : k.englez) {
+    *os << a << ' ';
+  }
+}
+
+class OptiuniEngleze : public ::testing::TestWithParam<Alias> {};
+
+TEST_P(OptiuniEngleze, PlayAsTheRomanianNames) {
+  const std::string intrare = fisier_temporar("alias", "x 5 1 9 3 7 2 4 6 8 0 5 1 9 3 7 2 4 6 8 0");
+  const Rezultat englez = rulare(intrare, Iesire::fisier, GetParam().englez);
+  const Rezultat roman = rulare(intrare, Iesire::fisier, GetParam().roman);
+  EXPECT_EQ(englez.status, 0) << englez.erori;
+  EXPECT_EQ(englez.erori, "");
+  EXPECT_EQ(englez.iesire, roman.iesire);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aliases, OptiuniEngleze,
+                         ::testing::Values(Alias{{"--computer", "--level=hard", "--seed=3"},
+                                                 {"--calculator", "--nivel=greu", "--samanta=3"}},
+                                           Alias{{"--computer=1", "--level", "EASY", "--seed", "5"},
+                                                 {"-c1", "--nivel=usor", "--samanta=5"}},
+                                           Alias{{"-c", "--level=Medium", "--seed=2"},
+                                                 {"-c", "--nivel=mediu", "--samanta=2"}},
+                                           Alias{{"-c", "--nivel=GREU", "--samanta=4"},
+                                                 {"-c", "--nivel=greu", "--samanta=4"}},
+                                           Alias{{"-c", "--level=Usor", "--seed=6"},
+                                                 {"-c", "--nivel=usor", "--samanta=6"}}));
+
 struct Gresit {
   std::vector<std::string> args;
   std::string eroare; // the line on standard error
@@ -214,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         Gresit{{"-c", "1"}, "xsio: argument neasteptat '1'; vezi xsio --help\n"},
         Gresit{{"-c", "--nivel=expert"},
                "xsio: valoare gresita '--nivel=expert' (usor, mediu sau greu); vezi xsio --help\n"},
-        Gresit{{"-c", "--nivel=Greu"},
-               "xsio: valoare gresita '--nivel=Greu' (usor, mediu sau greu); vezi xsio --help\n"},
+        Gresit{{"-c", "--nivel=dificil"},
+               "xsio: valoare gresita '--nivel=dificil' (usor, mediu sau greu); vezi xsio --help\n"},
         Gresit{{"-c", "--nivel", ""},
                "xsio: valoare gresita '--nivel ' (usor, mediu sau greu); vezi xsio --help\n"},
         Gresit{{"-c", "--nivel"}, "xsio: optiunea cere o valoare '--nivel'; vezi xsio --help\n"},
@@ -241,6 +279,16 @@ INSTANTIATE_TEST_SUITE_P(
         Gresit{{"--conectare=127.0.0.1", "--loc", "30"},
                "xsio: optiune folosita fara --gazda '--loc'; vezi xsio --help\n"},
         Gresit{{"-g", "--loc=0"}, "xsio: valoare gresita '--loc=0'; vezi xsio --help\n"},
+        Gresit{{"--seat=5"}, "xsio: optiune folosita fara --gazda '--seat=5'; vezi xsio --help\n"},
+        Gresit{{"--host", "--join=h"},
+               "xsio: optiuni care nu merg impreuna '--join=h'; vezi xsio --help\n"},
+        Gresit{{"--host=0"}, "xsio: valoare gresita '--host=0'; vezi xsio --help\n"},
+        Gresit{{"--seed=1"},
+               "xsio: optiune folosita fara --calculator '--seed=1'; vezi xsio --help\n"},
+        Gresit{{"--computer=3"}, "xsio: valoare gresita '--computer=3'; vezi xsio --help\n"},
+        Gresit{{"-c", "--level=expert"},
+               "xsio: valoare gresita '--level=expert' (usor, mediu sau greu); vezi xsio --help\n"},
+        Gresit{{"--Host"}, "xsio: optiune necunoscuta '--Host'; vezi xsio --help\n"},
         Gresit{{"-g", "--loc=3601"}, "xsio: valoare gresita '--loc=3601'; vezi xsio --help\n"},
         Gresit{{"-g", "--loc", "2m"}, "xsio: valoare gresita '--loc 2m'; vezi xsio --help\n"},
         Gresit{{"-g65536"}, "xsio: valoare gresita '-g65536'; vezi xsio --help\n"},
