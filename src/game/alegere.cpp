@@ -3,6 +3,7 @@
 #include "../console/console.h"
 #include "ecrane.h"
 #include "game.h"
+#include "../limba/limba.h"
 
 /*
  * ALEGERE: player 1 chooses a symbol. X or x gives X, O, o or the digit 0
@@ -18,7 +19,7 @@ void ALEGERE() {
   for (;;) {
     std::cout << '\n';
     ATRIBUT(color, ROSU);
-    std::cout << "JUCATOR 1 ALEGE-TI CARACTERUL ";
+    std::cout << _("JUCATOR 1 ALEGE-TI CARACTERUL ");
     JUCATORUL(1);
     if (calculator == 1) {
       p1 = 'X';
@@ -27,18 +28,18 @@ void ALEGERE() {
       SFARSIT(1);
     }
     if (p1 == 'X' || p1 == 'x') {
-      std::cout << "\nJUCATOR 2 este O\n";
+      std::cout << _("\nJUCATOR 2 este O\n");
       p1 = 'X';
       p2 = 'O';
       return;
     }
     if (p1 == 'O' || p1 == 'o' || p1 == '0') {
-      std::cout << "\nJUCATOR 2 este X\n";
+      std::cout << _("\nJUCATOR 2 este X\n");
       p2 = 'X';
       p1 = 'O';
       return;
     }
     ATRIBUT(color, MOV_PE_GALBEN);
-    std::cout << "POTI FOLOSI DOAR X SI O\n";
+    std::cout << _("POTI FOLOSI DOAR X SI O\n");
   }
 }

@@ -3,6 +3,7 @@
 #include "../console/console.h"
 #include "ecrane.h"
 #include "game.h"
+#include "../limba/limba.h"
 
 /*
  * JOC: one whole game. On a screen, a line first says who plays which
@@ -24,14 +25,14 @@ void JOC() {
   if (VERIFICARE() == 1) {
     ATRIBUT(color, VERDE_APRINS);
     if (pas % 2 == 0) {
-      std::cout << "CASTIGATORUL ESTE JUCATORUL 2\n";
+      std::cout << _("CASTIGATORUL ESTE JUCATORUL 2\n");
     } else {
-      std::cout << "CASTIGATORUL ESTE JUCATORUL 1\n";
+      std::cout << _("CASTIGATORUL ESTE JUCATORUL 1\n");
     }
     ATRIBUT(color, GRI);
   } else {
     ATRIBUT(color, GALBEN_INCHIS);
-    std::cout << "ESTE EGALITATE\n";
+    std::cout << _("ESTE EGALITATE\n");
     ATRIBUT(color, GRI);
   }
   CINE_A_CASTIGAT();

@@ -9,6 +9,7 @@
 #include "../retea/retea.h"
 #include "ecrane.h"
 #include "game.h"
+#include "../limba/limba.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ Distanta::int_type Distanta::underflow() {
       return traits_type::eof();
     }
     if (n == -3) {
-      MESAJ("xsio: eroare de protocol: o linie prea lunga de la celalalt jucator");
+      MESAJ(_("xsio: eroare de protocol: o linie prea lunga de la celalalt jucator"));
       SFARSIT(3);
     }
     if (!ASTEPTARE_RETEA(jucatori.la_distanta)) {
@@ -154,25 +155,29 @@ bool JUCATORUL(int n) {
   return n != jucatori.la_distanta;
 }
 
-/* CINE_JOACA: "JUCATOR 1: tu, JUCATOR 2: calculatorul (mediu)" and the like. */
+/*
+ * CINE_JOACA: "JUCATOR 1: tu, JUCATOR 2: calculatorul (mediu)" and the
+ * like; nothing is made at one keyboard, where nothing is said.
+ */
 void CINE_JOACA() {
-  static const char niveluri[][6] = {"usor", "mediu", "greu"};
+  if (calculator == 0 && jucatori.la_distanta == 0) {
+    return;
+  }
+  static const char *const niveluri[] = {N_("usor"), N_("mediu"), N_("greu")};
   char cine[2][40];
   for (int j = 1; j <= 2; j++) {
     if (j == calculator) {
-      std::snprintf(cine[j - 1], sizeof cine[j - 1], "calculatorul (%s)",
-                    niveluri[nivel >= 0 && nivel <= 2 ? nivel : 1]);
+      std::snprintf(cine[j - 1], sizeof cine[j - 1], _("calculatorul (%s)"),
+                    _(niveluri[nivel >= 0 && nivel <= 2 ? nivel : 1]));
     } else if (j == jucatori.la_distanta) {
-      std::snprintf(cine[j - 1], sizeof cine[j - 1], "la celalalt calculator");
+      std::snprintf(cine[j - 1], sizeof cine[j - 1], "%s", _("la celalalt calculator"));
     } else {
-      std::snprintf(cine[j - 1], sizeof cine[j - 1], "tu");
+      std::snprintf(cine[j - 1], sizeof cine[j - 1], "%s", _("tu"));
     }
   }
-  if (calculator != 0 || jucatori.la_distanta != 0) {
-    char text[2 * sizeof cine[0] + 32];
-    std::snprintf(text, sizeof text, "JUCATOR 1: %s, JUCATOR 2: %s", cine[0], cine[1]);
-    INFORMARE(text);
-  }
+  char text[2 * sizeof cine[0] + 32];
+  std::snprintf(text, sizeof text, _("JUCATOR 1: %s, JUCATOR 2: %s"), cine[0], cine[1]);
+  INFORMARE(text);
 }
 
 /*
@@ -186,12 +191,12 @@ void CINE_A_CASTIGAT() {
   }
   char text[48];
   if (VERIFICARE() == 0) {
-    std::snprintf(text, sizeof text, "egalitate intre tine si calculator");
+    std::snprintf(text, sizeof text, "%s", _("egalitate intre tine si calculator"));
   } else {
     const int castigator = pas % 2 == 0 ? 2 : 1;
     std::snprintf(text, sizeof text,
-                  castigator == calculator ? "calculatorul a castigat (JUCATORUL %d)"
-                                           : "tu ai castigat (JUCATORUL %d)",
+                  castigator == calculator ? _("calculatorul a castigat (JUCATORUL %d)")
+                                           : _("tu ai castigat (JUCATORUL %d)"),
                   castigator);
   }
   INFORMARE(text);

@@ -4,6 +4,7 @@
 #include "../tabla/tabla.h"
 #include "ecrane.h"
 #include "game.h"
+#include "../limba/limba.h"
 
 int x = 0;
 int r = 0;
@@ -22,9 +23,9 @@ void PLASARE() {
   for (;;) {
     ATRIBUT(color, TURCOAZ_APRINS);
     if (pas % 2 == 0) {
-      std::cout << "JUCATOR 1 INTRODU POZITIA=";
+      std::cout << _("JUCATOR 1 INTRODU POZITIA=");
     } else {
-      std::cout << "JUCATOR 2 INTRODU POZITIA=";
+      std::cout << _("JUCATOR 2 INTRODU POZITIA=");
     }
     const bool aici = JUCATORUL(pas % 2 == 0 ? 1 : 2);
     if (calculator == (pas % 2 == 0 ? 1 : 2)) {
@@ -41,14 +42,14 @@ void PLASARE() {
     }
     if (x < 1 || x > CASUTE) {
       ATRIBUT(color, ROSU_APRINS);
-      std::cout << "ACEASTA CASUTA NU EXISTA!\n";
+      std::cout << _("ACEASTA CASUTA NU EXISTA!\n");
       continue;
     }
     r = rand_casuta(x);
     c = coloana_casuta(x);
     if (M[r][c] == 'X' || M[r][c] == 'O') {
       ATRIBUT(color, ROSU_APRINS);
-      std::cout << "CASUTA ESTE DEJA OCUPATA\n";
+      std::cout << _("CASUTA ESTE DEJA OCUPATA\n");
       continue;
     }
     M[r][c] = pas % 2 == 0 ? p1 : p2;

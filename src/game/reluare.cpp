@@ -3,6 +3,7 @@
 #include "../console/console.h"
 #include "ecrane.h"
 #include "game.h"
+#include "../limba/limba.h"
 
 int joc = 1;
 
@@ -15,7 +16,7 @@ int joc = 1;
 void RELUARE() {
   while (joc == 1) {
     JOC();
-    std::cout << "MAI DORITI SA VA JUCATI? \n[1]DA\n[0]NU\n";
+    std::cout << _("MAI DORITI SA VA JUCATI? \n[1]DA\n[0]NU\n");
     JUCATORUL(1); // the replay question is player 1's
     if (!CITIRE_NUMAR(joc)) {
       joc = 0;

@@ -1,11 +1,13 @@
 #include "../console/console.h"
 #include "../game/ecrane.h"
 #include "../game/game.h"
+#include "../limba/limba.h"
 #include "../retea/retea.h"
 #include "optiuni.h"
 
 /*
- * The command line is read first: nothing is shown or read before (the
+ * The language is chosen first, then the command line is read: nothing
+ * is shown or read before (the
  * console set up its output filter before main, and it writes nothing on
  * its own). What the command line asks for is handed down from here: the
  * computer's player and level to the game, the address to the connection,
@@ -15,6 +17,7 @@
  * follows game until the players stop; the terminal is then given back.
  */
 int main(int argc, char **argv) {
+  LIMBA();
   Optiuni o;
   const int cod_iesire = OPTIUNI(argc, argv, o);
   if (cod_iesire >= 0) {

@@ -5,17 +5,20 @@
 // options. The game takes no other arguments.
 #include "optiuni.h"
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
 #include <string>
 #include <strings.h>
 
+#include "../limba/limba.h"
 #include "../retea/retea.h"
 
 namespace {
 
-const char ajutor[] =
+// The help, its default port written in where it says %s.
+const char ajutor[] = N_(
     "Utilizare: xsio [OPTIUNI]\n"
     "\n"
     "X SI O: jocul de X si O in terminal, cu doi jucatori la aceeasi tastatura\n"
@@ -35,8 +38,7 @@ const char ajutor[] =
     "                        (numar natural); doar cu --calculator\n"
     "  -g, --gazda[=[ADRESA:]PORT]\n"
     "                        gazduieste jocul, ca jucatorul 1: asteapta jucatorul\n"
-    "                        2 pe PORT (implicit " XSIO_PORT_IMPLICIT
-    "), pe toate adresele sau pe\n"
+    "                        2 pe PORT (implicit %s), pe toate adresele sau pe\n"
     "                        ADRESA\n"
     "      --loc=SECUNDE     gazda tine locul jucatorului 2 atatea secunde\n"
     "                        (1-3600, implicit 120) cand legatura cade; doar\n"
@@ -63,7 +65,7 @@ const char ajutor[] =
     "  2  linie de comanda gresita\n"
     "  3  conexiunea nu poate fi facuta (portul, gazda) sau eroare de protocol\n"
     "  4  jocul la care te conectezi are deja jucatorul 2\n"
-    "  128+N  oprit de semnalul N: 130 pentru Ctrl-C\n";
+    "  128+N  oprit de semnalul N: 130 pentru Ctrl-C\n");
 
 // What the command line asks for, read before anything is done.
 struct Cereri {
@@ -85,7 +87,7 @@ Cereri cereri;
 int tiparire(const char *text) {
   std::cout << text << std::flush;
   if (!std::cout) {
-    std::cerr << "xsio: iesirea nu poate fi scrisa\n" << std::flush;
+    std::cerr << _("xsio: iesirea nu poate fi scrisa\n") << std::flush;
     return 1;
   }
   return 0;
@@ -96,11 +98,11 @@ int tiparire(const char *text) {
  * few words, the ones accepted; the status of a usage error.
  */
 int eroare(const char *ce, const std::string &arg, const char *valori = nullptr) {
-  std::cerr << "xsio: " << ce << " '" << arg << "'";
+  std::cerr << "xsio: " << _(ce) << " '" << arg << "'";
   if (valori != nullptr) {
-    std::cerr << " (" << valori << ")";
+    std::cerr << " (" << _(valori) << ")";
   }
-  std::cerr << "; vezi xsio --help\n";
+  std::cerr << _("; vezi xsio --help\n");
   return 2;
 }
 
@@ -115,7 +117,7 @@ struct Optiune {
   char scurt;
   int valoare;
   bool (*aplica)(Optiuni &o, const char *val, const char *arg);
-  const char *valori;
+  const char *valori = nullptr;
 };
 
 const Optiune optiuni[] = {
@@ -153,7 +155,7 @@ const Optiune optiuni[] = {
        }
        return o.nivel >= 0;
      },
-     "usor, mediu sau greu"},
+     N_("usor, mediu sau greu")},
     {"gazda", "host", 'g', 1,
      [](Optiuni &o, const char *val, const char *arg) {
        cereri.arg_gazda = arg;
@@ -198,19 +200,19 @@ int lunga(int argc, char **argv, int &i, Optiuni &cerute) {
     }
     const char *val = egal != nullptr ? egal + 1 : nullptr;
     if (opt.valoare == 0 && val != nullptr) {
-      return eroare("optiunea nu primeste valoare", arg);
+      return eroare(N_("optiunea nu primeste valoare"), arg);
     }
     std::string cu_valoare = arg;
     if (opt.valoare == 2 && val == nullptr) {
       if (i + 1 >= argc) {
-        return eroare("optiunea cere o valoare", arg);
+        return eroare(N_("optiunea cere o valoare"), arg);
       }
       val = argv[++i];
       cu_valoare += std::string(" ") + val;
     }
-    return opt.aplica(cerute, val, arg) ? 0 : eroare("valoare gresita", cu_valoare, opt.valori);
+    return opt.aplica(cerute, val, arg) ? 0 : eroare(N_("valoare gresita"), cu_valoare, opt.valori);
   }
-  return eroare("optiune necunoscuta", arg);
+  return eroare(N_("optiune necunoscuta"), arg);
 }
 
 /* Short options, alone or together; 0 when they are right, else 2. */
@@ -224,14 +226,14 @@ int scurte(const char *arg, Optiuni &o) {
     }
     const std::string optiune = {'-', *p};
     if (gasit == nullptr) {
-      return eroare("optiune necunoscuta", optiune);
+      return eroare(N_("optiune necunoscuta"), optiune);
     }
     if (gasit->valoare != 0 && p[1] != '\0') {
       // The rest of the argument is the value.
-      return gasit->aplica(o, p + 1, arg) ? 0 : eroare("valoare gresita", arg);
+      return gasit->aplica(o, p + 1, arg) ? 0 : eroare(N_("valoare gresita"), arg);
     }
     if (!gasit->aplica(o, nullptr, arg)) {
-      return eroare("valoare gresita", optiune);
+      return eroare(N_("valoare gresita"), optiune);
     }
   }
   return 0;
@@ -253,7 +255,7 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
     } else if (in_optiuni && arg[0] == '-' && arg[1] != '\0') {
       cod = scurte(arg, o);
     } else {
-      cod = eroare("argument neasteptat", arg);
+      cod = eroare(N_("argument neasteptat"), arg);
     }
     if (cod != 0) {
       return cod;
@@ -263,22 +265,24 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
   const char *al_calculatorului =
       cereri.arg_nivel != nullptr ? cereri.arg_nivel : cereri.arg_samanta;
   if (al_calculatorului != nullptr && o.calculator == 0) {
-    return eroare("optiune folosita fara --calculator", al_calculatorului);
+    return eroare(N_("optiune folosita fara --calculator"), al_calculatorului);
   }
   // The seat is the host's to keep.
   if (cereri.arg_loc != nullptr && cereri.arg_gazda == nullptr) {
-    return eroare("optiune folosita fara --gazda", cereri.arg_loc);
+    return eroare(N_("optiune folosita fara --gazda"), cereri.arg_loc);
   }
   // Hosting, joining and the computer: one of them at most.
   const char *retea = cereri.arg_gazda != nullptr ? cereri.arg_gazda : cereri.arg_conectare;
   if (cereri.arg_gazda != nullptr && cereri.arg_conectare != nullptr) {
-    return eroare("optiuni care nu merg impreuna", cereri.arg_conectare);
+    return eroare(N_("optiuni care nu merg impreuna"), cereri.arg_conectare);
   }
   if (retea != nullptr && cereri.arg_calculator != nullptr) {
-    return eroare("optiuni care nu merg impreuna", retea);
+    return eroare(N_("optiuni care nu merg impreuna"), retea);
   }
   if (cereri.ajutor) {
-    return tiparire(ajutor);
+    char text[8192];
+    std::snprintf(text, sizeof text, _(ajutor), XSIO_PORT_IMPLICIT);
+    return tiparire(text);
   }
   if (cereri.versiune) {
     return tiparire("xsio " XSIO_VERSIUNE "\n");

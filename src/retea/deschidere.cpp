@@ -6,6 +6,7 @@
 
 #include "ceas.h"
 #include "masina.h"
+#include "../limba/limba.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void comenzi_oaspete(const char *port) {
       const bool alt_port = std::strcmp(port, XSIO_PORT_IMPLICIT) != 0;
       char text[MESAJ_MAX];
       std::snprintf(text, sizeof text,
-                    "de la celalalt calculator: xsio --conectare=%s%.63s%s%s%.5s", v6 ? "[" : "",
+                    _("de la celalalt calculator: xsio --conectare=%s%.63s%s%s%.5s"), v6 ? "[" : "",
                     adrese[i], v6 ? "]" : "", alt_port ? ":" : "", alt_port ? port : "");
       linie_erori(text);
     }
@@ -71,15 +72,15 @@ void comenzi_oaspete(const char *port) {
  */
 bool gazduire(Retea &r, const char *adresa, const char *port) {
   char unde[DE_LA_MAX];
-  std::snprintf(unde, sizeof unde, "%s port %s", adresa[0] != '\0' ? adresa : "toate adresele",
+  std::snprintf(unde, sizeof unde, "%s port %s", adresa[0] != '\0' ? adresa : _("toate adresele"),
                 port);
   char text[MESAJ_MAX];
   if (!retea_ascultare(adresa, port)) {
-    std::snprintf(text, sizeof text, "nu pot astepta jucatori pe %s", unde);
+    std::snprintf(text, sizeof text, _("nu pot astepta jucatori pe %s"), unde);
     linie_erori(text);
     return false;
   }
-  std::snprintf(text, sizeof text, "astept jucatorul 2 pe %s", unde);
+  std::snprintf(text, sizeof text, _("astept jucatorul 2 pe %s"), unde);
   linie_erori(text);
   if (adresa[0] == '\0') {
     comenzi_oaspete(port);
@@ -89,7 +90,7 @@ bool gazduire(Retea &r, const char *adresa, const char *port) {
     if (!asteptati_primire(r)) {
       asteptati_inchidere(r);
       retea_fara_ascultare();
-      linie_erori("nu mai pot astepta jucatori");
+      linie_erori(_("nu mai pot astepta jucatori"));
       return false;
     }
     std::size_t i = 0;
@@ -104,7 +105,7 @@ bool gazduire(Retea &r, const char *adresa, const char *port) {
           retea_fara_ascultare(); // nobody can come back: one player 2, then no more
         }
         masina_pornire(r, ales.l, forma, true, ceas_ms());
-        std::snprintf(text, sizeof text, "jucatorul 2 s-a conectat de la %s", ales.de_la);
+        std::snprintf(text, sizeof text, _("jucatorul 2 s-a conectat de la %s"), ales.de_la);
         linie_erori(text);
         return true;
       }
@@ -112,10 +113,10 @@ bool gazduire(Retea &r, const char *adresa, const char *port) {
         i++;
       } else {
         asteptati_respingere(r, i,
-                             s == INCHIS ? "conexiune de la %s inchisa inainte de joc; astept"
+                             s == INCHIS ? _("conexiune de la %s inchisa inainte de joc; astept")
                              : s == TACUT
-                                 ? "conexiune de la %s: nu raspunde; astept"
-                                 : "conexiune respinsa de la %s: nu este un joc xsio; astept",
+                                 ? _("conexiune de la %s: nu raspunde; astept")
+                                 : _("conexiune respinsa de la %s: nu este un joc xsio; astept"),
                              text, sizeof text);
         linie_erori(text);
       }
@@ -171,7 +172,7 @@ Legatura legare(Retea &r, const char *adresa, const char *port) {
     }
     if (c == 0) {
       char text[MESAJ_MAX];
-      std::snprintf(text, sizeof text, "%s port %s nu raspunde inca; mai incerc %lld s", adresa,
+      std::snprintf(text, sizeof text, _("%s port %s nu raspunde inca; mai incerc %lld s"), adresa,
                     port, (inceput + CONECTARE_MS - acum + 999) / 1000);
       linie_erori(text);
     }
@@ -187,12 +188,12 @@ Legatura legare(Retea &r, const char *adresa, const char *port) {
  */
 int alaturare(Retea &r, const char *adresa, const char *port) {
   char text[MESAJ_MAX];
-  std::snprintf(text, sizeof text, "ma conectez la %s port %s", adresa, port);
+  std::snprintf(text, sizeof text, _("ma conectez la %s port %s"), adresa, port);
   linie_erori(text);
   const Legatura l = legare(r, adresa, port);
   if (l < 0) {
-    std::snprintf(text, sizeof text, "nu ma pot conecta la %s port %s%s", adresa, port,
-                  l == -2 ? ": nu raspunde" : "");
+    std::snprintf(text, sizeof text, _("nu ma pot conecta la %s port %s%s"), adresa, port,
+                  l == -2 ? _(": nu raspunde") : "");
     linie_erori(text);
     return 3;
   }
@@ -207,9 +208,9 @@ int alaturare(Retea &r, const char *adresa, const char *port) {
   if (forma != 1 && forma != 2) {
     r.margine.inchidere_a(l);
     std::snprintf(text, sizeof text,
-                  s == INCHIS  ? "%s port %s a inchis conexiunea"
-                  : s == TACUT ? "%s port %s nu raspunde"
-                               : "%s port %s nu raspunde ca un joc xsio",
+                  s == INCHIS  ? _("%s port %s a inchis conexiunea")
+                  : s == TACUT ? _("%s port %s nu raspunde")
+                               : _("%s port %s nu raspunde ca un joc xsio"),
                   adresa, port);
     linie_erori(text);
     return 3;
@@ -222,11 +223,11 @@ int alaturare(Retea &r, const char *adresa, const char *port) {
     sesiune_citire(r);
   }
   if (r.stare == INCHEIAT && r.de_spus == PRELUARE_OCUPAT) {
-    std::snprintf(text, sizeof text, "jocul de la %s port %s are deja jucatorul 2", adresa, port);
+    std::snprintf(text, sizeof text, _("jocul de la %s port %s are deja jucatorul 2"), adresa, port);
     linie_erori(text);
     return 4;
   }
-  std::snprintf(text, sizeof text, "conectat la %s port %s", adresa, port);
+  std::snprintf(text, sizeof text, _("conectat la %s port %s"), adresa, port);
   linie_erori(text);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "masina.h"
+#include "../limba/limba.h"
 
 namespace {
 
@@ -217,21 +218,21 @@ Citit primire_de_la(Retea &r, Legatura l) {
 const char *motiv_sfarsit(Preluare p) {
   switch (p) {
   case PRELUARE_INCHISA:
-    return "xsio: celalalt jucator a iesit din joc";
+    return _("xsio: celalalt jucator a iesit din joc");
   case PRELUARE_TACERE:
-    return "xsio: celalalt calculator nu mai raspunde; jocul s-a incheiat";
+    return _("xsio: celalalt calculator nu mai raspunde; jocul s-a incheiat");
   case PRELUARE_NEINTORS:
-    return "xsio: celalalt calculator nu s-a intors; jocul s-a incheiat";
+    return _("xsio: celalalt calculator nu s-a intors; jocul s-a incheiat");
   case PRELUARE_RESPINS:
-    return "xsio: celalalt calculator nu ne mai primeste; jocul s-a incheiat";
+    return _("xsio: celalalt calculator nu ne mai primeste; jocul s-a incheiat");
   case PRELUARE_OCUPAT:
-    return "xsio: jocul are deja jucatorul 2";
+    return _("xsio: jocul are deja jucatorul 2");
   case PRELUARE_REFUZAT:
-    return "xsio: celalalt calculator refuza conexiunea: jocul lui s-a incheiat";
+    return _("xsio: celalalt calculator refuza conexiunea: jocul lui s-a incheiat");
   case PRELUARE_EXPIRAT:
-    return "xsio: legatura a lipsit mai mult decat se tine locul; jocul s-a incheiat";
+    return _("xsio: legatura a lipsit mai mult decat se tine locul; jocul s-a incheiat");
   default:
-    return "xsio: legatura cu celalalt jucator s-a pierdut";
+    return _("xsio: legatura cu celalalt jucator s-a pierdut");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "masina.h"
+#include "../limba/limba.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std:
   if (r.ascultare && !asteptati_primire(r)) {
     r.ascultare = false; // nobody more can come back; the listener goes
     r.margine.fara_ascultare();
-    std::snprintf(veste, max, "xsio: nu mai pot astepta jucatori");
+    std::snprintf(veste, max, "%s", _("xsio: nu mai pot astepta jucatori"));
     return -1;
   }
   // While the game's connection is up: when something last came on it.
@@ -135,10 +136,10 @@ Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std:
     }
     respins = true;
     asteptati_respingere(r, i,
-                         s == BUN     ? "xsio: conexiune respinsa de la %s: locul jucatorului 2 "
-                                        "este ocupat"
-                         : s == TACUT ? "xsio: conexiune de la %s: nu raspunde"
-                                      : "xsio: conexiune respinsa de la %s: nu este un joc xsio",
+                         s == BUN     ? _("xsio: conexiune respinsa de la %s: locul jucatorului 2 "
+                                          "este ocupat")
+                         : s == TACUT ? _("xsio: conexiune de la %s: nu raspunde")
+                                      : _("xsio: conexiune respinsa de la %s: nu este un joc xsio"),
                          veste, max);
     return -1;
   }

@@ -10,11 +10,12 @@
 #include <cstring>
 
 #include "masina.h"
+#include "../limba/limba.h"
 
 namespace {
 
 // What a return is told as, on either side.
-const char intors[] = "xsio: celalalt calculator s-a intors; jocul continua";
+const char intors[] = N_("xsio: celalalt calculator s-a intors; jocul continua");
 
 /*
  * The count of lines received goes next, between the player's lines;
@@ -66,9 +67,10 @@ void cadere(Retea &r, Citit cum) {
   r.asteapta_numar = false;
   char text[MESAJ_MAX];
   // One line, within 80 columns.
-  std::snprintf(text, sizeof text, "xsio: %s; %s %lld s (Ctrl-C: iesire)",
-                cum == CITIT_TACERE ? "celalalt calculator nu raspunde" : "legatura s-a intrerupt",
-                r.gazda ? "ii tin locul" : "reincerc", r.loc_pastrat_ms / 1000);
+  std::snprintf(text, sizeof text, _("xsio: %s; %s %lld s (Ctrl-C: iesire)"),
+                cum == CITIT_TACERE ? _("celalalt calculator nu raspunde")
+                                    : _("legatura s-a intrerupt"),
+                r.gazda ? _("ii tin locul") : _("reincerc"), r.loc_pastrat_ms / 1000);
   vestire(r.vesti, text);
 }
 
@@ -80,10 +82,10 @@ void cadere(Retea &r, Citit cum) {
 void luare_inapoi(Retea &r, Legatura l, unsigned long long lor) {
   if (!trimise_confirmare(r.trimise, lor)) {
     r.margine.inchidere_a(l);
-    vestire(r.vesti, "xsio: conexiune respinsa: spune ca are linii netrimise");
+    vestire(r.vesti, _("xsio: conexiune respinsa: spune ca are linii netrimise"));
     return;
   }
-  vestire(r.vesti, intors); // also when this side never saw the break: it was stopped meanwhile
+  vestire(r.vesti, _(intors)); // also when this side never saw the break: it was stopped meanwhile
   legare(r, l);
   trimise_de_la_capat(r.trimise);
   char c[SALUT_MAX + 8];
@@ -211,7 +213,7 @@ void sesiune_citire(Retea &r) {
     if (r.asteapta_numar) {
       r.asteapta_numar = false;
       trimise_de_la_capat(r.trimise);
-      vestire(r.vesti, intors);
+      vestire(r.vesti, _(intors));
     }
   }
   if (acum - r.ultima_primire >= TACERE_MS) {
@@ -226,12 +228,13 @@ void sesiune_gazda(Retea &r) {
     unsigned long long lor = 0;
     bool respins = false;
     const Legatura l = revenire_gazda(r, lor, veste, sizeof veste, respins);
-    const char *de_la = std::strstr(veste, " de la ");
+    // Where the place it came from is said: the count names it too.
+    const char *de_la = std::strstr(veste, _(" de la "));
     if (respins && de_la != nullptr) {
       // Connections turned away are counted in one line: a flood of them
       // never pushes the board off the screen.
       char numar[MESAJ_MAX + 64];
-      std::snprintf(numar, sizeof numar, "xsio: conexiuni respinse: %llu; ultima%s", ++r.respinse,
+      std::snprintf(numar, sizeof numar, _("xsio: conexiuni respinse: %llu; ultima%s"), ++r.respinse,
                     de_la);
       vestire(r.vesti, r.respinse == 1 ? veste : numar, true);
     } else if (veste[0] != '\0') {

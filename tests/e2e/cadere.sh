@@ -51,6 +51,8 @@ if [ "$scenariu" = wine ]; then
   # wine's server makes the sockets: it runs in the guest's namespace, on
   # a prefix of this test's own.
   export WINEPREFIX="$work/wineprefix" TMPDIR="$work/tmp" WINEDEBUG=-all
+  # wine's interface language is English: the game's Romanian is asked for.
+  export LANGUAGE=ro
   mkdir -p "$WINEPREFIX" "$TMPDIR"
   ip netns exec "$oaspete" wineserver -p
   ip netns exec "$oaspete" wine cmd /c exit >/dev/null 2>&1 </dev/null

@@ -461,7 +461,9 @@ caz_latin1() {
     echo "skipped [$driver] latin1: no Latin-1 locale can be made"
     return 77
   fi
-  pornire 80 24 LOCPATH="$loc" LC_ALL=en_US.ISO-8859-1 || return
+  # In Romanian, as the texts looked for here: the locale is English only
+  # for its Latin-1 characters.
+  pornire 80 24 LOCPATH="$loc" LC_ALL=en_US.ISO-8859-1 LANGUAGE=ro || return
   prima_mutare
   taste a
   tasta F10 # the Latin-1 bytes of ß and §

@@ -26,6 +26,9 @@ export TMPDIR
 TMPDIR="$(dirname "$exe")/tmp"
 mkdir -p "$TMPDIR"
 export WINEDEBUG=-all
+# wine's interface language is English, which the game would speak: the
+# sessions' Romanian is asked for, as a Romanian user's language would.
+export LANGUAGE=ro
 # One wine server for the whole run: a server of an earlier run on this
 # prefix is ended and waited for first, so it cannot drop the connections
 # of this run's programs; the new one stays up until the end.

@@ -10,6 +10,7 @@
 #include "cursor.h"
 #include "iesire.h"
 #include "terminal.h"
+#include "../../limba/limba.h"
 
 /*
  * The notice shows only where it fits on the cursor's row without reaching
@@ -94,12 +95,12 @@ void anunt_retea(int jucator) {
   const int ramas = RETEA_RAMAS_S();
   if (ramas >= 0) {
     std::snprintf(lung, sizeof lung,
-                  " (se asteapta JUCATORUL %d, la celalalt calculator: inca %d s)", jucator, ramas);
-    std::snprintf(scurt, sizeof scurt, " (se asteapta JUCATORUL %d: inca %d s)", jucator, ramas);
+                  _(" (se asteapta JUCATORUL %d, la celalalt calculator: inca %d s)"), jucator, ramas);
+    std::snprintf(scurt, sizeof scurt, _(" (se asteapta JUCATORUL %d: inca %d s)"), jucator, ramas);
   } else {
-    std::snprintf(lung, sizeof lung, " (se asteapta JUCATORUL %d, la celalalt calculator)",
+    std::snprintf(lung, sizeof lung, _(" (se asteapta JUCATORUL %d, la celalalt calculator)"),
                   jucator);
-    std::snprintf(scurt, sizeof scurt, " (se asteapta JUCATORUL %d)", jucator);
+    std::snprintf(scurt, sizeof scurt, _(" (se asteapta JUCATORUL %d)"), jucator);
   }
   anunt_schimbat(lung, scurt);
 }
@@ -117,7 +118,7 @@ void anunt_trimitere() {
   char lung[sizeof terminal.anunt.text];
   char scurt[sizeof terminal.anunt.text];
   std::snprintf(lung, sizeof lung,
-                " (se trimite celuilalt calculator cand revine legatura: inca %d s)", ramas);
-  std::snprintf(scurt, sizeof scurt, " (se trimite: inca %d s)", ramas);
+                _(" (se trimite celuilalt calculator cand revine legatura: inca %d s)"), ramas);
+  std::snprintf(scurt, sizeof scurt, _(" (se trimite: inca %d s)"), ramas);
   anunt_schimbat(lung, scurt);
 }

@@ -26,6 +26,7 @@
 #include "semnale.h"
 #include "terminal.h"
 #include "terminfo.h"
+#include "../../limba/limba.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void CULORI_FEREASTRA() {
   }
   if (!asteptare_prim_plan()) {
     // In the background for good: the game could never read a key.
-    std::cerr << "xsio: jocul ruleaza in fundal si nu poate fi adus in fata\n" << std::flush;
+    std::cerr << _("xsio: jocul ruleaza in fundal si nu poate fi adus in fata\n") << std::flush;
     std::exit(1);
   }
   prindere_semnale();

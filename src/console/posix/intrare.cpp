@@ -17,6 +17,7 @@
 #include "moduri.h"
 #include "tastatura.h"
 #include "terminal.h"
+#include "../../limba/limba.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const int timp_raport_ms = 200;
 bool intrare_incheiata() {
   if (tastatura_eroare() && !terminal.intrare.eroare_spusa) {
     terminal.intrare.eroare_spusa = true;
-    mesaj("xsio: intrarea nu poate fi citita");
+    mesaj(_("xsio: intrarea nu poate fi citita"));
   }
   return false;
 }

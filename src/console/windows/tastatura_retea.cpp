@@ -14,6 +14,7 @@
 #include "../../retea/windows/asteptare.h"
 #include "../console.h"
 #include "../vesti_retea.h"
+#include "../../limba/limba.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ std::streamsize citire(std::streambuf *tastatura, char *buf, std::streamsize max
   } catch (const std::ios_base::failure &) {
     if (!spus) {
       spus = true;
-      MESAJ("xsio: intrarea nu poate fi citita");
+      MESAJ(_("xsio: intrarea nu poate fi citita"));
     }
     return 0;
   }
