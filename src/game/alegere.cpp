@@ -1,9 +1,9 @@
 #include <iostream>
 
 #include "../console/console.h"
+#include "../limba/limba.h"
 #include "ecrane.h"
 #include "game.h"
-#include "../limba/limba.h"
 
 /*
  * ALEGERE: player 1 chooses a symbol. X or x gives X, O, o or the digit 0

@@ -6,10 +6,10 @@
 #include <iostream>
 
 #include "../console/console.h"
+#include "../limba/limba.h"
 #include "../retea/retea.h"
 #include "ecrane.h"
 #include "game.h"
-#include "../limba/limba.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <iostream>
 
 #include "../console/console.h"
+#include "../limba/limba.h"
 #include "../tabla/tabla.h"
 #include "ecrane.h"
 #include "game.h"
-#include "../limba/limba.h"
 
 int x = 0;
 int r = 0;

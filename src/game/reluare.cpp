@@ -1,9 +1,9 @@
 #include <iostream>
 
 #include "../console/console.h"
+#include "../limba/limba.h"
 #include "ecrane.h"
 #include "game.h"
-#include "../limba/limba.h"
 
 int joc = 1;
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../limba/limba.h"
 #include "ceas.h"
 #include "masina.h"
-#include "../limba/limba.h"
 
 namespace {
 
@@ -223,7 +223,8 @@ int alaturare(Retea &r, const char *adresa, const char *port) {
     sesiune_citire(r);
   }
   if (r.stare == INCHEIAT && r.de_spus == PRELUARE_OCUPAT) {
-    std::snprintf(text, sizeof text, _("jocul de la %s port %s are deja jucatorul 2"), adresa, port);
+    std::snprintf(text, sizeof text, _("jocul de la %s port %s are deja jucatorul 2"), adresa,
+                  port);
     linie_erori(text);
     return 4;
   }

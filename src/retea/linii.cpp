@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "masina.h"
 #include "../limba/limba.h"
+#include "masina.h"
 
 namespace {
 

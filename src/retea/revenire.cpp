@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "masina.h"
 #include "../limba/limba.h"
+#include "masina.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std:
     respins = true;
     asteptati_respingere(r, i,
                          s == BUN     ? _("xsio: conexiune respinsa de la %s: locul jucatorului 2 "
-                                          "este ocupat")
+                                              "este ocupat")
                          : s == TACUT ? _("xsio: conexiune de la %s: nu raspunde")
                                       : _("xsio: conexiune respinsa de la %s: nu este un joc xsio"),
                          veste, max);

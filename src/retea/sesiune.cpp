@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "masina.h"
 #include "../limba/limba.h"
+#include "masina.h"
 
 namespace {
 
@@ -234,8 +234,8 @@ void sesiune_gazda(Retea &r) {
       // Connections turned away are counted in one line: a flood of them
       // never pushes the board off the screen.
       char numar[MESAJ_MAX + 64];
-      std::snprintf(numar, sizeof numar, _("xsio: conexiuni respinse: %llu; ultima%s"), ++r.respinse,
-                    de_la);
+      std::snprintf(numar, sizeof numar, _("xsio: conexiuni respinse: %llu; ultima%s"),
+                    ++r.respinse, de_la);
       vestire(r.vesti, r.respinse == 1 ? veste : numar, true);
     } else if (veste[0] != '\0') {
       vestire(r.vesti, veste);

@@ -485,3 +485,39 @@ TEST(ClicRepictare, AHalfTypedLineOverTwoRowsIsErasedAsItShowsAfterAResize) {
 }
 
 } // namespace
+
+namespace {
+
+// In English, on the screen: the texts in their colours, the typed echo
+// in the window's, and a click still lands on the cell clicked.
+TEST(ClicEngleza, AnEnglishGameInItsColoursWithAClick) {
+  Ecran e(30, 80, {"LANGUAGE=en"});
+  const std::string simbol = "PLAYER 1 CHOOSE YOUR SYMBOL";
+  ASSERT_TRUE(e.asteapta_prompt(simbol)) << e.text();
+  EXPECT_EQ(atribut_la(e, simbol), 0x04);
+  e.scrie("x\n");
+  const std::string mutare1 = "PLAYER 1 ENTER THE POSITION=";
+  ASSERT_TRUE(e.asteapta_prompt(mutare1)) << e.text();
+  EXPECT_NE(rand_exact(e, "PLAYER 2 is O"), -1) << e.text();
+  EXPECT_EQ(atribut_la(e, mutare1), 0x0B);
+  // A click on the middle cell plays 5, shown as typed.
+  e.scrie(clic_casuta(e, 5));
+  ASSERT_TRUE(e.asteapta_prompt("PLAYER 2 ENTER THE POSITION=")) << e.text();
+  EXPECT_NE(rand_exact(e, mutare1 + "5"), -1) << e.text();
+  EXPECT_EQ(casuta(e, 5), 'X') << e.text();
+  e.scrie("5\n");
+  ASSERT_TRUE(e.asteapta("THE CELL IS ALREADY TAKEN")) << e.text();
+  EXPECT_EQ(atribut_la(e, "THE CELL IS ALREADY TAKEN"), 0x0C);
+  e.scrie("1\n3\n2\n7\n");
+  ASSERT_TRUE(e.asteapta("[0]NO")) << e.text();
+  EXPECT_EQ(atribut_la(e, "THE WINNER IS PLAYER 1"), 0x0A);
+  EXPECT_NE(rand_exact(e, "DO YOU WANT TO PLAY AGAIN?"), -1) << e.text();
+  EXPECT_EQ(e.text().find("JUCATOR"), std::string::npos) << e.text();
+  EXPECT_EQ(e.goale_altfel(FEREASTRA), "") << e.text();
+  e.scrie("0\n");
+  EXPECT_EQ(e.eveniment(), "iesit 0");
+  e.pana_la_capat();
+  ecran_utilizator(e);
+}
+
+} // namespace

@@ -607,3 +607,47 @@ TEST(ReteaCtrlC, CtrlCIsALeavingNeverABreak) {
   EXPECT_EQ(n, 0) << "the guest's end did not come first: " << std::strerror(eroare);
   close(s);
 }
+
+// One game at two computers, the host in English and the guest in
+// Romanian: each screen in its own language, the other's entries shown
+// as typed ones, the same game on both.
+TEST(ReteaLimbi, EachScreenInItsOwnLanguage) {
+  const std::string port = std::to_string(port_liber());
+  Ecran h(30, 80, {"LANGUAGE=en"}, {"--host=127.0.0.1:" + port});
+  ASSERT_TRUE(h.pana_cand([&] {
+    return h.text().find("xsio: waiting for player 2 on 127.0.0.1 port " + port) !=
+           std::string::npos;
+  })) << h.text();
+  Ecran o(30, 80, {}, {"--conectare=127.0.0.1:" + port});
+  ASSERT_TRUE(h.asteapta_prompt("PLAYER 1 CHOOSE YOUR SYMBOL")) << h.text();
+  EXPECT_GE(rand_exact(h, "PLAYER 1: you, PLAYER 2: at the other computer"), 0) << h.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_scurt(1))) << o.text();
+  EXPECT_GE(rand_exact(o, "JUCATOR 1: la celalalt calculator, JUCATOR 2: tu"), 0) << o.text();
+  h.scrie("x\n5\n");
+  ASSERT_TRUE(h.asteapta_prompt("PLAYER 2 ENTER THE POSITION= (waiting for PLAYER 2, at the "
+                                "other computer)"))
+      << h.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(2))) << o.text();
+  for (const char *mutare : {"1", "2"}) {
+    o.scrie(std::string(mutare) + "\n");
+    ASSERT_TRUE(h.asteapta_prompt("PLAYER 1 ENTER THE POSITION=")) << h.text();
+    EXPECT_GE(rand_exact(h, std::string("PLAYER 2 ENTER THE POSITION=") + mutare), 0) << h.text();
+    h.scrie(mutare[0] == '1' ? "3\n" : "7\n");
+    if (mutare[0] == '1') {
+      ASSERT_TRUE(o.asteapta_prompt(prompt_mutare(2))) << o.text();
+    }
+  }
+  ASSERT_TRUE(h.asteapta("[0]NO")) << h.text();
+  EXPECT_GE(rand_exact(h, "THE WINNER IS PLAYER 1"), 0) << h.text();
+  ASSERT_TRUE(o.pana_cand([&] { return rand_exact(o, "[0]NU") >= 0; })) << o.text();
+  EXPECT_GE(rand_exact(o, "CASTIGATORUL ESTE JUCATORUL 1"), 0) << o.text();
+  EXPECT_GE(rand_exact(o, prompt_mutare(1) + "7"), 0) << o.text();
+  EXPECT_EQ(o.text().find("PLAYER"), std::string::npos) << o.text();
+  h.scrie("0\n");
+  EXPECT_EQ(h.eveniment(), "iesit 0") << h.text();
+  EXPECT_EQ(o.eveniment(), "iesit 0") << o.text();
+  h.pana_la_capat();
+  o.pana_la_capat();
+  EXPECT_GE(rand_cu(h, "xsio: player 2 connected from 127.0.0.1 port "), 0) << h.text();
+  EXPECT_GE(rand_cu(o, "xsio: conectat la 127.0.0.1 port " + port), 0) << o.text();
+}

@@ -31,6 +31,10 @@ DWORD WINAPI pictor(LPVOID /*nimic*/) {
     ATRIBUT(color, 0x0B);
     std::cout << "JUCATOR 1 INTRODU POZITIA=" << std::flush;
     STERGERE();
+    // A breath between paintings: wine's console, flooded without one,
+    // takes the Ctrl-C only seconds later, or not within the test's wait.
+    // The race stays, each painting a run of calls the Ctrl-C can cut.
+    Sleep(1);
   }
   return 0;
 }
@@ -49,7 +53,7 @@ int main() {
   HANDLE t = CreateThread(nullptr, 0, pictor, nullptr, 0, nullptr);
   Sleep(200);
   GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
-  for (int i = 0; i < 500 && InterlockedCompareExchange(&ctrl_c_primit, 0, 0) == 0; i++) {
+  for (int i = 0; i < 2000 && InterlockedCompareExchange(&ctrl_c_primit, 0, 0) == 0; i++) {
     Sleep(10);
   }
   if (InterlockedCompareExchange(&ctrl_c_primit, 0, 0) == 0) {

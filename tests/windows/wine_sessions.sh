@@ -60,6 +60,22 @@ for rol in gazda oaspete; do
   XSIO_BIN=$exe XSIO_RUNNER=wine XSIO_FOLD_CRLF=1 XSIO_NATIV_BIN=$linux XSIO_RETEA_ROL=$rol \
     "$session_tests" --gtest_filter="$filtru" || status=1
 done
+echo "== in English: asked for by LANGUAGE, or by the interface's language (wine's is English)"
+# The same bytes as the Linux build's in English, from the same catalogue.
+sesiune="$(dirname "$0")/../e2e/sessions/refuzuri.in"
+englez=$(LC_ALL=C.UTF-8 LANGUAGE=en "$linux" <"$sesiune")
+for limba in en "" ; do
+  if [ -n "$limba" ]; then
+    scris=$(LANGUAGE=$limba wine "$exe" <"$sesiune" | tr -d '\r')
+  else
+    scris=$(env -u LANGUAGE wine "$exe" <"$sesiune" | tr -d '\r')
+  fi
+  if [ "$scris" != "$englez" ] || ! grep -q "THE WINNER IS PLAYER 1" <<<"$scris"; then
+    echo "FAIL: the Windows build under LANGUAGE='$limba' is not the English session"
+    diff <(echo "$englez") <(echo "$scris") | head -n 10
+    status=1
+  fi
+done
 echo "== the Windows build sending to a peer that reads nothing: it never waits in send"
 wine "$(dirname "$exe")/xsio_trimitere.exe" </dev/null || status=1
 if [ -n "$screen_tests" ]; then

@@ -6,11 +6,11 @@
 
 #include "../../retea/retea.h"
 
+#include "../../limba/limba.h"
 #include "caractere.h"
 #include "cursor.h"
 #include "iesire.h"
 #include "terminal.h"
-#include "../../limba/limba.h"
 
 /*
  * The notice shows only where it fits on the cursor's row without reaching
@@ -95,7 +95,8 @@ void anunt_retea(int jucator) {
   const int ramas = RETEA_RAMAS_S();
   if (ramas >= 0) {
     std::snprintf(lung, sizeof lung,
-                  _(" (se asteapta JUCATORUL %d, la celalalt calculator: inca %d s)"), jucator, ramas);
+                  _(" (se asteapta JUCATORUL %d, la celalalt calculator: inca %d s)"), jucator,
+                  ramas);
     std::snprintf(scurt, sizeof scurt, _(" (se asteapta JUCATORUL %d: inca %d s)"), jucator, ramas);
   } else {
     std::snprintf(lung, sizeof lung, _(" (se asteapta JUCATORUL %d, la celalalt calculator)"),

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "../../limba/limba.h"
 #include "../../retea/retea.h"
 #include "../console.h"
 #include "anunt.h"
@@ -26,7 +27,6 @@
 #include "semnale.h"
 #include "terminal.h"
 #include "terminfo.h"
-#include "../../limba/limba.h"
 
 namespace {
 

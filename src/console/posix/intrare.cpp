@@ -6,6 +6,7 @@
 // waits unshown until then.
 #include <new>
 
+#include "../../limba/limba.h"
 #include "../../retea/retea.h"
 #include "../console.h"
 #include "bucla.h"
@@ -17,7 +18,6 @@
 #include "moduri.h"
 #include "tastatura.h"
 #include "terminal.h"
-#include "../../limba/limba.h"
 
 namespace {
 
