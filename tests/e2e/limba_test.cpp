@@ -89,12 +89,20 @@ struct Sesiune {
   std::vector<std::string> args;
 };
 
+// Every session of the byte-exact ones.
 const Sesiune toate[] = {{"castiga_jucatorul_1", {}},
+                         {"castiga_jucatorul_2", {}},
                          {"egalitate", {}},
-                         {"refuzuri", {}},
+                         {"a_noua_mutare", {}},
                          {"reluare", {}},
+                         {"refuzuri", {}},
+                         {"totul_pe_un_rand", {}},
+                         {"sfarsit_la_simbol", {}},
                          {"sfarsit_la_mutare", {}},
-                         {"calculator_2", {"--calculator", "--samanta=7"}}};
+                         {"sfarsit_la_reluare", {}},
+                         {"octet_1a", {}},
+                         {"calculator_2", {"--calculator", "--samanta=7"}},
+                         {"calculator_1", {"--calculator=1", "--nivel=greu", "--samanta=7"}}};
 
 // Under the C locale, C.UTF-8 and a Romanian locale, and with LANGUAGE
 // asking for English where the locale is C (which the system then
