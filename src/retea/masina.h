@@ -141,6 +141,7 @@ struct Tinta {
   Adresa adrese[TINTA_ADRESE_MAX];
   std::size_t numar;
   std::size_t urmatoarea;
+  bool ultima_locala; // the address tried last is this computer's own
 };
 
 // None yet; connected; broken, waited out; ended.

@@ -63,10 +63,13 @@ void retea_fara_ascultare();
 constexpr std::size_t ADRESA_NUMERICA_MAX = 64;
 std::size_t retea_adrese_locale(char (*adrese)[ADRESA_NUMERICA_MAX], std::size_t max);
 
-// An address a connection can be made to, as the system gives it.
+// An address a connection can be made to, as the system gives it, and
+// whether it is this computer's own (loopback): a forward such as an SSH
+// tunnel's, which may be gone for a while and come back.
 struct Adresa {
   alignas(8) unsigned char octeti[128];
   int lung;
+  bool locala;
 };
 
 // The addresses of the name or address `nume` and port, at most max of

@@ -23,9 +23,15 @@ bool acelasi_jeton(const char *a, const char *b) {
 /*
  * One more try's outcome c (1 made, 0 not yet, -1 failed, -2 refused):
  * whether the host's computer has now refused a try at each of its
- * addresses in a row. Nothing listens there: its game is gone.
+ * addresses in a row. Nothing listens there: its game is gone. A refusal
+ * from this computer's own address is no such word: there a forward to
+ * the host (an SSH tunnel) is gone, maybe for a while, and the seat is
+ * still kept; it counts as a try that failed.
  */
 bool refuzat_peste_tot(Retea &r, int c) {
+  if (c == -2 && r.tinta.ultima_locala) {
+    c = -1;
+  }
   std::size_t &refuzate = r.incercare.refuzate;
   refuzate = c == -2 ? refuzate + 1 : c == 0 ? refuzate : 0;
   const bool peste_tot = refuzate > 0 && refuzate >= r.tinta.numar;

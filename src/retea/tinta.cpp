@@ -45,5 +45,6 @@ Legatura tinta_urmatoare(Retea &r) {
   if (t.numar == 0) {
     return -1;
   }
+  t.ultima_locala = t.adrese[t.urmatoarea].locala;
   return r.margine.conectare_la(t.adrese[t.urmatoarea++]);
 }

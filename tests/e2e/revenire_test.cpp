@@ -26,6 +26,22 @@ void resetare(int s) {
   close(s);
 }
 
+/* A listener on 127.0.0.1:port again, as a forward started anew listens; -1 when it cannot. */
+int ascultator_la(int port) {
+  const int l = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int da = 1;
+  setsockopt(l, SOL_SOCKET, SO_REUSEADDR, &da, sizeof da);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(l, 1) != 0) {
+    close(l);
+    return -1;
+  }
+  return l;
+}
+
 /* The next connection to l, waited for at most 10 s; -1 when none comes. */
 int primire_in(int l) {
   pollfd p{l, POLLIN, 0};
@@ -254,25 +270,39 @@ int oaspete_la_joc(int l, int port, int loc_s, Proces &o) {
 
 } // namespace
 
-// The host's game is gone in a break (its player pressed Ctrl-C, or its
-// seat's time ran out): nothing listens at its port any more. The guest's
-// first try back is refused, and it ends at once, saying why, not after
-// the seat's 2 minutes.
-TEST(ReteaRevenireOaspete, ARefusedReturnEndsTheGameAtOnce) {
+// The guest reaches the host through a forward on its own computer (an
+// SSH tunnel's local port) that goes down in a break: its tries back are
+// refused by this computer's own address, which says nothing of the host's
+// game. The guest goes on trying while the seat is kept, says it is still
+// trying, and comes back once the forward is up again.
+TEST(ReteaRevenireOaspete, AReturnThroughAForwardThatIsDownTriesOnUntilItIsUp) {
   int port = 0;
-  const int l = ascultator(port);
+  int l = ascultator(port);
   ASSERT_GE(l, 0);
   Proces o;
   const int c = oaspete_la_joc(l, port, 120, o);
   ASSERT_GE(c, 0) << citire(o.iesire_cale);
   close(l);
   resetare(c);
-  EXPECT_TRUE(asteptare_oprire(o, 10)) << "still waits for a game that is gone";
-  const Rezultat r = sfarsit(o);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.erori.find("xsio: celalalt calculator refuza conexiunea: jocul lui s-a incheiat\n"),
-            std::string::npos)
-      << r.erori;
+  EXPECT_TRUE(asteptare_erori(o, "legatura s-a intrerupt; reincerc 120 s")) << citire(o.erori_cale);
+  // Refused again and again for a few seconds: still there, still trying.
+  EXPECT_FALSE(asteptare_oprire(o, 5)) << citire(o.erori_cale);
+  EXPECT_EQ(citire(o.erori_cale).find("refuza conexiunea"), std::string::npos)
+      << citire(o.erori_cale);
+  l = ascultator_la(port);
+  ASSERT_GE(l, 0) << "the port could not be listened on again";
+  const int c2 = primire_in(l);
+  ASSERT_GE(c2, 0) << "the guest did not come back through the forward";
+  EXPECT_EQ(primeste(c2, "\n"), "XSIO 2 " + std::string(32, 'a') + " 2\n");
+  trimite(c2, "XSIO 2\nC 0\n");
+  EXPECT_TRUE(asteptare_erori(o, "celalalt calculator s-a intors; jocul continua"))
+      << citire(o.erori_cale);
+  plecare(c2);
+  close(l);
+  EXPECT_TRUE(asteptare_erori(o, "celalalt jucator a iesit din joc")) << citire(o.erori_cale);
+  close(o.intrare_fd);
+  o.intrare_fd = -1;
+  sfarsit(o);
 }
 
 // The guest is stopped (Ctrl-Z) longer than the host keeps the seat (1 s

@@ -89,6 +89,7 @@ std::size_t cautare(const char *, const char *, Adresa *a, std::size_t max) {
   for (std::size_t i = 0; i < n; i++) {
     a[i] = Adresa{};
     a[i].lung = static_cast<int>(i);
+    a[i].locala = lume.locale;
   }
   return n;
 }

@@ -30,6 +30,7 @@ struct Lume {
   bool acceptare_stricata = false;
   std::vector<int> refuzuri; // outcomes of the next connections made by the guest
   std::size_t adrese = 1;    // how many addresses the host's name has
+  bool locale = false;       // and whether they are this computer's own (a tunnel)
   unsigned char secret = 0;
 
   // A new connection: its handle.

@@ -260,30 +260,74 @@ TEST_F(Masina, TheGuestComesBackWithItsTokenAndCountAndSendsWhatTheHostLacks) {
 
 // A host whose computer refuses every address it has: its game is gone,
 // and the guest ends at once. A try that only fails, or one address of two
-// refusing, is not that.
+// refusing, is not that; nor is a refusal from this computer's own address,
+// where a forward to the host (an SSH tunnel) is gone for a while.
 TEST_F(Masina, TheGuestEndsAtOnceWhenEveryAddressOfTheHostRefuses) {
   struct Caz {
     std::size_t adrese;
     std::vector<int> incercari;
     Preluare asteptat;
+    bool locale = false;
   };
   const Caz cazuri[] = {
       {1, {-2}, PRELUARE_REFUZAT},
       {2, {-2, -2}, PRELUARE_REFUZAT},
       {2, {-2, 0, -2, 0}, PRELUARE_DATE},
       {1, {-1, -1, -1}, PRELUARE_DATE},
+      {1, {-2, -2, -2, -2}, PRELUARE_DATE, true},
+      {2, {-2, -2, -2, -2}, PRELUARE_DATE, true},
   };
   for (const Caz &c : cazuri) {
     SetUp();
     lume.adrese = c.adrese;
+    lume.locale = c.locale;
     oaspete("J " + JETON_1 + "\n");
     lume.refuzuri = c.incercari;
     Preluare p = PRELUARE_DATE;
     for (long long t = 11000; t < 11000 + 2000 * 4 && p == PRELUARE_DATE; t += 500) {
       p = masina_pas(r, t);
     }
-    EXPECT_EQ(p, c.asteptat) << c.adrese << " " << c.incercari.size();
+    EXPECT_EQ(p, c.asteptat) << c.adrese << " " << c.incercari.size() << " " << c.locale;
   }
+}
+
+// Through a tunnel on the guest's own computer: its tries refused while
+// the tunnel is down, the guest goes on trying as long as the seat is
+// kept, comes back once the tunnel is up again, and gives up only when
+// the seat's time is out.
+TEST_F(Masina, AGuestBehindATunnelTriesAsLongAsTheSeatIsKept) {
+  lume.locale = true;
+  oaspete("J " + JETON_1 + "\nT 30\n");
+  lume.refuzuri = std::vector<int>(20, -2);
+  Preluare p = PRELUARE_DATE;
+  for (long long t = 11000; t < 11000 + 20000 && p == PRELUARE_DATE; t += 500) {
+    p = masina_pas(r, t);
+  }
+  EXPECT_EQ(p, PRELUARE_DATE);
+  EXPECT_EQ(r.stare, CAZUT);
+  lume.refuzuri.clear();
+  for (long long t = 31000; t < 33000; t += 100) {
+    masina_pas(r, t);
+  }
+  const Legatura nou = static_cast<Legatura>(lume.capete.size() - 1);
+  EXPECT_EQ(lume[nou].iesire, "XSIO 2 " + JETON_1 + " 0\n") << "the try once the tunnel is up";
+  lume[nou].intrare = "XSIO 2\nC 0\nJ " + JETON_2 + "\n";
+  masina_pas(r, 33100);
+  EXPECT_EQ(r.conexiune, nou);
+  EXPECT_EQ(r.stare, LEGAT);
+}
+
+TEST_F(Masina, AGuestBehindATunnelGivesUpWhenTheSeatsTimeIsOut) {
+  lume.locale = true;
+  oaspete("J " + JETON_1 + "\nT 30\n");
+  lume.refuzuri = std::vector<int>(40, -2);
+  Preluare p = PRELUARE_DATE;
+  long long t = 11000;
+  for (; t < 11000 + 40000 && p == PRELUARE_DATE; t += 500) {
+    p = masina_pas(r, t);
+  }
+  EXPECT_EQ(p, PRELUARE_NEINTORS);
+  EXPECT_GE(t, 11000 + 30000);
 }
 
 // A side stopped longer than the seat is kept (Ctrl-Z) ends as it goes
