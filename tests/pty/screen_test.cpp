@@ -312,6 +312,7 @@ struct Rezultat {
   const char *tastat; // typed at once, taken an entry at a time
   const char *rezultat;
   const char *spus;
+  bool englez = false; // the game in English (LANGUAGE=en)
 };
 
 void PrintTo(const Rezultat &k, std::ostream *os) {
@@ -322,32 +323,40 @@ class EcranRezultat : public ::testing::TestWithParam<Rezultat> {};
 
 TEST_P(EcranRezultat, TheOutcomeIsSaidInThePersonsWords) {
   const Rezultat &k = GetParam();
-  Ecran e(24, 80, {}, k.args);
-  ASSERT_TRUE(e.pana_cand([&] {
-    return e.linistit() && e.text().find("JUCATOR 1:") != std::string::npos;
-  })) << e.text();
+  Ecran e(24, 80, k.englez ? std::vector<std::string>{"LANGUAGE=en"} : std::vector<std::string>{},
+          k.args);
+  const std::string cine = k.englez ? "PLAYER 1:" : "JUCATOR 1:";
+  const std::string nu = k.englez ? "[0]NO" : "[0]NU";
+  const std::string simbol = k.englez ? "PLAYER 1 CHOOSE YOUR SYMBOL" : prompt_simbol;
+  ASSERT_TRUE(e.pana_cand([&] { return e.linistit() && e.text().find(cine) != std::string::npos; }))
+      << e.text();
   // An entry at each of the person's prompts, the next one of the list
   // (a taken cell is refused, and the same prompt asks again), until the
   // replay question.
-  const std::string prompt = k.args[0] == "-c1" ? prompt_mutare(2) : prompt_mutare(1);
+  std::string prompt = k.args[0] == "-c1" ? prompt_mutare(2) : prompt_mutare(1);
+  if (k.englez) {
+    prompt = std::string("PLAYER ") + prompt[8] + " ENTER THE POSITION=";
+  }
   std::istringstream tastat(k.tastat);
   for (std::string intrare; tastat >> intrare;) {
     ASSERT_TRUE(e.pana_cand([&] {
-      return e.linistit() &&
-             (la_cursor(e, prompt) || (k.args[0] == "-c" && la_cursor(e, prompt_simbol)) ||
-              e.text().find("[0]NU") != std::string::npos);
+      return e.linistit() && (la_cursor(e, prompt) || (k.args[0] == "-c" && la_cursor(e, simbol)) ||
+                              e.text().find(nu) != std::string::npos);
     })) << e.text();
-    if (e.text().find("[0]NU") != std::string::npos) {
+    if (e.text().find(nu) != std::string::npos) {
       break;
     }
     e.scrie(intrare + "\n");
   }
-  ASSERT_TRUE(e.asteapta("[0]NU")) << e.text();
+  ASSERT_TRUE(e.asteapta(nu)) << e.text();
   const int r = rand_exact(e, k.rezultat);
   ASSERT_GE(r, 0) << e.text();
   EXPECT_EQ(e.rand(r + 1), k.spus) << e.text();
   EXPECT_EQ(e.celula(r + 1, 0).atribut(), FEREASTRA);
-  EXPECT_EQ(e.rand(r + 2).rfind("MAI DORITI SA VA JUCATI?", 0), 0U) << e.text();
+  EXPECT_EQ(
+      e.rand(r + 2).rfind(k.englez ? "DO YOU WANT TO PLAY AGAIN?" : "MAI DORITI SA VA JUCATI?", 0),
+      0U)
+      << e.text();
   e.scrie("0\n");
   EXPECT_EQ(e.eveniment(), "iesit 0");
   e.pana_la_capat();
@@ -379,7 +388,19 @@ INSTANTIATE_TEST_SUITE_P(Calculator, EcranRezultat,
                                                     {"-c1", "--nivel=usor", "--samanta=3"},
                                                     "1 2 3 4 5 6 7 8 9",
                                                     "CASTIGATORUL ESTE JUCATORUL 1",
-                                                    "calculatorul a castigat (JUCATORUL 1)"}),
+                                                    "calculatorul a castigat (JUCATORUL 1)"},
+                                           Rezultat{"in_english_the_person_wins",
+                                                    {"-c", "--level=easy", "--seed=1"},
+                                                    "x 1 2 3 4 5 6 7 8 9",
+                                                    "THE WINNER IS PLAYER 1",
+                                                    "you won (PLAYER 1)",
+                                                    true},
+                                           Rezultat{"in_english_a_draw",
+                                                    {"-c", "--level=hard", "--seed=1"},
+                                                    "x 5 8 4 3 1 2 6 7 9",
+                                                    "IT IS A DRAW",
+                                                    "a draw between you and the computer",
+                                                    true}),
                          [](const ::testing::TestParamInfo<Rezultat> &i) {
                            return std::string(i.param.nume);
                          });
