@@ -67,16 +67,35 @@ inline std::string primeste(int s, const std::string &text = "") {
   return primit;
 }
 
-/* A socket of the test's own listening on 127.0.0.1, on a port of the system's choice. */
-inline int ascultator(int &port) {
+/*
+ * A listener on 127.0.0.1:port (0: any free port), taken again at once
+ * when an earlier one just closed, as a forward started anew listens;
+ * -1 when it cannot.
+ */
+inline int ascultator_la(int port) {
   const int l = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int da = 1;
+  setsockopt(l, SOL_SOCKET, SO_REUSEADDR, &da, sizeof da);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  if (bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(l, 1) != 0 ||
-      getsockname(l, reinterpret_cast<sockaddr *>(&a), &n) != 0) {
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(l, 1) != 0) {
     close(l);
+    return -1;
+  }
+  return l;
+}
+
+/* A socket of the test's own listening on 127.0.0.1, on a port of the system's choice. */
+inline int ascultator(int &port) {
+  const int l = ascultator_la(0);
+  sockaddr_in a{};
+  socklen_t n = sizeof a;
+  if (l < 0 || getsockname(l, reinterpret_cast<sockaddr *>(&a), &n) != 0) {
+    if (l >= 0) {
+      close(l);
+    }
     return -1;
   }
   port = ntohs(a.sin_port);

@@ -26,22 +26,6 @@ void resetare(int s) {
   close(s);
 }
 
-/* A listener on 127.0.0.1:port again, as a forward started anew listens; -1 when it cannot. */
-int ascultator_la(int port) {
-  const int l = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int da = 1;
-  setsockopt(l, SOL_SOCKET, SO_REUSEADDR, &da, sizeof da);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  if (bind(l, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(l, 1) != 0) {
-    close(l);
-    return -1;
-  }
-  return l;
-}
-
 /* The next connection to l, waited for at most 10 s; -1 when none comes. */
 int primire_in(int l) {
   pollfd p{l, POLLIN, 0};

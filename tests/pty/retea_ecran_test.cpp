@@ -97,6 +97,33 @@ int rand_cu(const Ecran &e, const std::string &text) {
   return -1;
 }
 
+/*
+ * A guest on a terminal, its standard error going to `erori` (a file or a
+ * pipe), joined to the test's listener `ascultare`: player 1 (the test)
+ * takes X and 5, and the guest waits at player 2's move prompt. The
+ * test's socket, or -1.
+ */
+int oaspete_cu_erori(std::optional<Ecran> &pornit, int ascultare, int port,
+                     const std::string &erori) {
+  {
+    ProgramInlocuit prin({"sh", "-c", "exec \"$0\" \"$@\" 2>" + erori, XSIO_BIN});
+    pornit.emplace(24, 80, std::vector<std::string>{},
+                   std::vector<std::string>{"--conectare=127.0.0.1:" + std::to_string(port)});
+  }
+  const int s = accept(ascultare, nullptr, nullptr);
+  close(ascultare);
+  if (s < 0) {
+    return -1;
+  }
+  trimite(s, "XSIO 1\nx\n5\n");
+  EXPECT_EQ(primeste(s, "\n"), "XSIO 2\n");
+  if (!pornit->asteapta_prompt(prompt_mutare(2))) {
+    close(s);
+    return -1;
+  }
+  return s;
+}
+
 class ReteaMotiv : public ::testing::TestWithParam<Sfarsit> {};
 
 TEST_P(ReteaMotiv, TheReasonIsOnThePlayersScreenAfterTheWindowCloses) {
@@ -187,18 +214,9 @@ TEST(ReteaMotivErori, TheReasonIsSaidAgainOnStandardError) {
     }
   } stergere{dosar, erori};
   std::optional<Ecran> pornit;
-  {
-    ProgramInlocuit prin({"sh", "-c", "exec \"$0\" \"$@\" 2>" + erori, XSIO_BIN});
-    pornit.emplace(24, 80, std::vector<std::string>{},
-                   std::vector<std::string>{"--conectare=127.0.0.1:" + std::to_string(port)});
-  }
+  const int s = oaspete_cu_erori(pornit, ascultare, port, erori);
   Ecran &e = *pornit;
-  const int s = accept(ascultare, nullptr, nullptr);
-  close(ascultare);
-  ASSERT_GE(s, 0);
-  trimite(s, "XSIO 1\nx\n5\n");
-  EXPECT_EQ(primeste(s, "\n"), "XSIO 2\n");
-  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  ASSERT_GE(s, 0) << e.text();
   close(s); // the host leaves
   e.scrie("1\n");
   EXPECT_EQ(e.eveniment(), "iesit 1") << e.text();
@@ -245,18 +263,9 @@ TEST(ReteaMotivErori, AKeyTypedAsTheReasonIsWrittenIsNotEchoedBeforeIt) {
     }
   };
   std::optional<Ecran> pornit;
-  {
-    ProgramInlocuit prin({"sh", "-c", "exec \"$0\" \"$@\" 2>" + teava, XSIO_BIN});
-    pornit.emplace(24, 80, std::vector<std::string>{},
-                   std::vector<std::string>{"--conectare=127.0.0.1:" + std::to_string(port)});
-  }
+  const int s = oaspete_cu_erori(pornit, ascultare, port, teava);
   Ecran &e = *pornit;
-  const int s = accept(ascultare, nullptr, nullptr);
-  close(ascultare);
-  ASSERT_GE(s, 0);
-  trimite(s, "XSIO 1\nx\n5\n");
-  EXPECT_EQ(primeste(s, "\n"), "XSIO 2\n");
-  ASSERT_TRUE(e.asteapta_prompt(prompt_mutare(2))) << e.text();
+  ASSERT_GE(s, 0) << e.text();
   golire();
   // The pipe is filled: the program's next write to it waits.
   const int plin = open(teava.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
