@@ -1,4 +1,5 @@
-// The connection's clock: milliseconds that only go forward.
+// The program's one clock: milliseconds that only go forward, for the
+// connection's times and the console's waits alike.
 #pragma once
 
 #include <chrono>

@@ -15,10 +15,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "../../retea/ceas.h"
 #include "../../retea/retea.h"
 #include "../vesti_retea.h"
 #include "anunt.h"
-#include "ceas.h"
 #include "culori.h"
 #include "fundal.h"
 #include "iesire.h"
@@ -107,7 +107,7 @@ nfds_t urmarite(int cautat, struct pollfd *p, bool &citire_taste) {
 long long termen_tura(long long pana_la, bool &la_termen) {
   long long ramas = -1;
   if (pana_la >= 0) {
-    ramas = pana_la - acum_ms();
+    ramas = pana_la - ceas_ms();
     if (ramas < 0) {
       ramas = 0;
     }
@@ -191,7 +191,7 @@ void preluare_semnale() {
   sigset_t in_asteptare;
   if (sigpending(&in_asteptare) == 0 &&
       (sigismember(&in_asteptare, SIGTSTP) == 1 || sigismember(&in_asteptare, SIGCONT) == 1)) {
-    bucla(DOAR_TIMP, acum_ms());
+    bucla(DOAR_TIMP, ceas_ms());
   } else {
     semnale_preluate();
   }

@@ -15,7 +15,7 @@ enum Cautat { DOAR_TIMP = 0, TASTE = 1, DIN_RETEA = 2, SPRE_RETEA = 4 };
 // written; the other side is gone, so no key is waited for any more.
 enum Tura { VENIT, TERMEN, FARA_IESIRE, FARA_RETEA };
 
-// Turns until what `cautat` names comes, or the clock (acum_ms) reaches
+// Turns until what `cautat` names comes, or the clock (ceas_ms) reaches
 // `pana_la` (-1: no limit). While it waits for the connection, the notice
 // says that the player `jucator`, at the other computer, is to type.
 Tura bucla(int cautat, long long pana_la, int jucator = 0);

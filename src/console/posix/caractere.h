@@ -13,6 +13,13 @@ std::size_t caracter(const unsigned char *p, std::size_t n, long &cod);
 // to out (at most 4), and the cells it takes are returned.
 int forma_aratata(const char *p, std::size_t len, long cod, char *out, std::size_t &n);
 
+// Whether byte b, written, begins a character that takes a cell: printable,
+// and not one of the bytes that go on a UTF-8 character. Asked of every
+// byte written: inline.
+inline bool inceput_de_caracter(unsigned char b) {
+  return b >= 0x20 && b != 0x7f && (b < 0x80 || b >= 0xc0);
+}
+
 // The cells a character takes on the screen, from the C library's tables
 // for the user's character type: 2 (wide), 1, 0 (it joins the one
 // before), or -1 (no printable character).

@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 #include "../../limba/limba.h"
+#include "../../retea/ceas.h"
 #include "../../retea/retea.h"
 #include "../console.h"
 #include "anunt.h"
 #include "bucla.h"
 #include "caractere.h"
-#include "ceas.h"
 #include "culori.h"
 #include "descriptor.h"
 #include "fundal.h"
@@ -146,7 +146,7 @@ void SFARSIT(int status) {
 void ARATARE_MUTARE_CALCULATOR(const char *text) {
   if (terminal.secvente) {
     golire_pentru_citire();
-    bucla(DOAR_TIMP, acum_ms() + PAUZA_CALCULATOR_MS);
+    bucla(DOAR_TIMP, ceas_ms() + PAUZA_CALCULATOR_MS);
   }
   ARATARE_INTRARE(text, std::strlen(text));
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ceas.h"
+#include "../../retea/ceas.h"
 #include "clic.h"
 #include "iesire.h"
 #include "moduri.h"
@@ -121,7 +121,7 @@ void culori_intrebare() {
   c.gri[0] = c.fond[0] = c.cursor[0] = c.text[0] = '\0';
   c.fond_pus = c.cursor_pus = c.text_pus = false;
   c.fond_gri = c.repictare = false;
-  c.intrebat_la = acum_ms();
+  c.intrebat_la = ceas_ms();
   clic_culori_asteptate(true);
   static const char intrebari[] = "\x1b]4;7;?\x07\x1b]11;?\x07\x1b]12;?\x07\x1b]10;?\x07";
   secventa_ascunsa(intrebari, sizeof intrebari - 1);

@@ -168,8 +168,7 @@ bool cursor_defilare(unsigned char b) {
   if (k.secventa != TEXT || k.caracter_lungime != 0 || k.rand_cursor < k.randuri - 1) {
     return false;
   }
-  const bool inceput = b >= 0x20 && b != 0x7f && (b < 0x80 || b >= 0xc0);
-  return b == '\n' || (inceput && (k.acum.margine || k.acum.coloana >= k.coloane));
+  return b == '\n' || (inceput_de_caracter(b) && (k.acum.margine || k.acum.coloana >= k.coloane));
 }
 
 int cursor_ramas() {

@@ -108,7 +108,7 @@ void caracter_iesire(char ch) {
     }
   } else {
     const auto b = static_cast<unsigned char>(ch);
-    const bool inceput = b >= 0x20 && b != 0x7f && (b < 0x80 || b >= 0xc0);
+    const bool inceput = inceput_de_caracter(b);
     const bool alt_fond = o.dorit >= 0 && (o.dorit & 0xF0) != (FEREASTRA & 0xF0);
     if (inceput && (alt_fond || terminal.pictura) && cursor_defilare(b)) {
       // Text runs past the last row's end: the row it goes on scrolls in

@@ -7,10 +7,10 @@
 #include <new>
 
 #include "../../limba/limba.h"
+#include "../../retea/ceas.h"
 #include "../../retea/retea.h"
 #include "../console.h"
 #include "bucla.h"
-#include "ceas.h"
 #include "iesire.h"
 #include "intrare.h"
 #include "linie.h"
@@ -44,7 +44,7 @@ bool citire_bruta() {
       return tastatura_are() || intrare_incheiata();
     }
     const bool tinut = tastatura_tinut();
-    const Tura t = bucla(TASTE, tinut ? acum_ms() + timp_raport_ms : -1);
+    const Tura t = bucla(TASTE, tinut ? ceas_ms() + timp_raport_ms : -1);
     if (t == FARA_RETEA || primire_epuizata()) {
       return false; // the other side is gone: no key is waited for any more
     }

@@ -12,6 +12,7 @@
 #include "iesire.h"
 #include "jurnal.h"
 #include "linie.h"
+#include "sgr.h"
 #include "stergere.h"
 #include "terminal.h"
 
@@ -71,9 +72,9 @@ void mesaj_numarat(const char *text) {
                       l.margine == terminal.numarare.dupa.margine && sus >= 0 && sus <= rand_ecran;
   if (pe_loc) {
     char inapoi[32];
-    const int n = sus > 0 ? std::snprintf(inapoi, sizeof inapoi, "\r\x1b[%lldA", sus)
-                          : std::snprintf(inapoi, sizeof inapoi, "\r");
-    aratare(inapoi, static_cast<std::size_t>(n));
+    inapoi[0] = '\r';
+    const std::size_t n = 1 + (sus > 0 ? miscare(inapoi + 1, sus, 'A') : 0);
+    aratare(inapoi, n);
     stergere_jos(ecou_fereastra);
     jurnal_inapoi(terminal.numarare.inceput);
   } else {

@@ -1,3 +1,5 @@
+// The control sequences the console writes with numbers in them: the
+// colours (SGR) and the cursor's moves, their numbers written here alone.
 #include "sgr.h"
 
 namespace {
@@ -6,16 +8,6 @@ namespace {
 // them red 1, green 2, blue 4: the outer bits change places.
 int ansi(int culoare) {
   return ((culoare & 1) << 2) | (culoare & 2) | ((culoare & 4) >> 2);
-}
-
-std::size_t numar(int n, char *out) {
-  std::size_t len = 0;
-  if (n >= 100) {
-    out[len++] = static_cast<char>('0' + n / 100);
-  }
-  out[len++] = static_cast<char>('0' + n / 10 % 10);
-  out[len++] = static_cast<char>('0' + n % 10);
-  return len;
 }
 
 } // namespace
@@ -36,17 +28,40 @@ std::size_t sgr(int de_la, unsigned char a, char *out, bool gri_implicit) {
   out[len++] = '\x1b';
   out[len++] = '[';
   if (fg_nou) {
-    len += numar(((a & 0x08) != 0 ? 90 : 30) + ansi(a & 0x07), out + len);
+    len += cifre(((a & 0x08) != 0 ? 90 : 30) + ansi(a & 0x07), out + len);
   }
   if (fg_nou && bg_nou) {
     out[len++] = ';';
   }
   if (bg_nou) {
-    len += numar(gri_implicit && (a & 0xF0) == 0x70
+    len += cifre(gri_implicit && (a & 0xF0) == 0x70
                      ? 49
                      : ((a & 0x80) != 0 ? 100 : 40) + ansi((a >> 4) & 0x07),
                  out + len);
   }
   out[len++] = 'm';
   return len;
+}
+
+std::size_t cifre(long long n, char *out) {
+  char inversat[24];
+  std::size_t c = 0;
+  do {
+    inversat[c++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  std::size_t k = 0;
+  while (c > 0) {
+    out[k++] = inversat[--c];
+  }
+  return k;
+}
+
+std::size_t miscare(char *out, long long n, char litera) {
+  std::size_t k = 0;
+  out[k++] = '\x1b';
+  out[k++] = '[';
+  k += cifre(n, out + k);
+  out[k++] = litera;
+  return k;
 }

@@ -1,4 +1,5 @@
-// Terminal colours for console attributes.
+// The terminal's control sequences with numbers in them: colours for
+// console attributes, and the cursor's moves.
 #pragma once
 
 #include <cstddef>
@@ -11,3 +12,10 @@
 // `gri_implicit`, the terminal's default background is light grey (colour
 // 7), and that background is sent as the default one.
 std::size_t sgr(int de_la, unsigned char a, char *out, bool gri_implicit = false);
+
+// n (at least 0) in decimal digits into out (at least 20 bytes): their count.
+std::size_t cifre(long long n, char *out);
+
+// ESC [ n, then `litera` (A up, C right, ...): a move of the cursor by n,
+// into out (at least 24 bytes); its length.
+std::size_t miscare(char *out, long long n, char litera);

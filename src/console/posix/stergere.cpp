@@ -6,26 +6,9 @@
 #include "terminal.h"
 
 #include "caractere.h"
+#include "sgr.h"
 
 namespace {
-
-/* A control sequence with a count: ESC [ n, then its letter. */
-std::size_t secventa(char *buf, long long n, char litera) {
-  char cifre[24];
-  std::size_t c = 0;
-  do {
-    cifre[c++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n > 0);
-  std::size_t k = 0;
-  buf[k++] = '\x1b';
-  buf[k++] = '[';
-  while (c > 0) {
-    buf[k++] = cifre[--c];
-  }
-  buf[k++] = litera;
-  return k;
-}
 
 /* Erases `celule` cells before the cursor, within its row. */
 void inapoi(const Afisaj &a, int celule) {
@@ -82,10 +65,10 @@ bool stergere_pana_la(const Afisaj &a, const char *text, std::size_t n, Loc ince
   std::size_t k = 0;
   buf[k++] = '\r';
   if (!vazut) {
-    k += rand_ecran > 0 ? secventa(buf + k, rand_ecran, 'A') : 0;
+    k += rand_ecran > 0 ? miscare(buf + k, rand_ecran, 'A') : 0;
   } else {
-    k += sus > 0 ? secventa(buf + k, sus, 'A') : 0;
-    k += tinta.coloana > 0 ? secventa(buf + k, tinta.coloana, 'C') : 0;
+    k += sus > 0 ? miscare(buf + k, sus, 'A') : 0;
+    k += tinta.coloana > 0 ? miscare(buf + k, tinta.coloana, 'C') : 0;
   }
   a.aratare(buf, k);
   stergere_jos(a);
@@ -107,8 +90,8 @@ void stergere_jos(const Afisaj &a) {
   blancuri(static_cast<long>(sub + 1) * coloane - coloana, a.aratare);
   char buf[32];
   std::size_t k = 0;
-  k += sub > 0 ? secventa(buf + k, sub, 'A') : 0;
+  k += sub > 0 ? miscare(buf + k, sub, 'A') : 0;
   buf[k++] = '\r';
-  k += coloana > 0 ? secventa(buf + k, coloana, 'C') : 0;
+  k += coloana > 0 ? miscare(buf + k, coloana, 'C') : 0;
   a.aratare(buf, k);
 }

@@ -11,7 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "ceas.h"
+#include "../../retea/ceas.h"
 #include "clic.h"
 #include "culori.h"
 #include "cursor.h"
@@ -38,7 +38,7 @@ bool inchis(int fd) {
 /* Whether press c on a cell goes with the one before, as one gesture; it is kept as the last. */
 bool dublu(const Clic &c) {
   Taste &ts = terminal.taste;
-  const Apasare a{c, acum_ms()};
+  const Apasare a{c, ceas_ms()};
   const bool da = clic_dublu(ts.ultima_apasare, a);
   ts.ultima_apasare = a;
   return da;
@@ -128,7 +128,7 @@ bool tastatura_preluare(bool cu_clic) {
     }
     return true;
   }
-  culori_termen(acum_ms());
+  culori_termen(ceas_ms());
   for (ssize_t i = 0; i < n; i++) {
     Clic c{};
     bool gata = false;
