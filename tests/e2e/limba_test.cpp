@@ -104,33 +104,6 @@ const Sesiune toate[] = {{"castiga_jucatorul_1", {}},
                          {"calculator_2", {"--calculator", "--samanta=7"}},
                          {"calculator_1", {"--calculator=1", "--nivel=greu", "--samanta=7"}}};
 
-// Under the C locale, C.UTF-8 and a Romanian locale, and with LANGUAGE
-// asking for English where the locale is C (which the system then
-// ignores), every session writes its bytes as ever.
-class LimbaRomana : public ::testing::TestWithParam<std::vector<std::string>> {};
-
-TEST_P(LimbaRomana, EverySessionIsByteForByteAsEver) {
-  std::vector<std::string> mediu = GetParam();
-  if (mediu.size() > 1 && mediu[1] == "LOCPATH") {
-    if (localuri().empty()) {
-      GTEST_SKIP() << "no Romanian locale can be made here";
-    }
-    mediu[1] = "LOCPATH=" + localuri();
-  }
-  Mediu m(mediu);
-  for (const Sesiune &s : toate) {
-    const Rezultat r = rulare(sesiuni + "/" + s.nume + ".in", Iesire::fisier, s.args);
-    EXPECT_EQ(r.iesire, citire(sesiuni + "/" + s.nume + ".out")) << s.nume;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Locales, LimbaRomana,
-                         ::testing::Values(std::vector<std::string>{"LC_ALL=C"},
-                                           std::vector<std::string>{"LC_ALL=C.UTF-8"},
-                                           std::vector<std::string>{"LANG=ro_RO.UTF-8", "LOCPATH"},
-                                           std::vector<std::string>{"LANG=C", "LANGUAGE=en"},
-                                           std::vector<std::string>{}));
-
 // The game's texts, Romanian and English, as a player reads them.
 const std::pair<const char *, const char *> texte[] = {
     {"JUCATOR 1 ALEGE-TI CARACTERUL ", "PLAYER 1 CHOOSE YOUR SYMBOL "},
@@ -156,23 +129,37 @@ std::string in_engleza(std::string s) {
   return s;
 }
 
-// Where the locale asks for English, by LANGUAGE or by the locale itself,
-// each session is the Romanian one with every text in English, the
-// banner and the board as they are.
-class LimbaEngleza : public ::testing::TestWithParam<std::vector<std::string>> {};
+// Every session in each locale: under the C locale, C.UTF-8 and a
+// Romanian one, and with LANGUAGE asking for English where the locale is C
+// (which the system then ignores), byte for byte as ever; where the locale
+// asks for English, by LANGUAGE or by the locale itself, the Romanian
+// session with every text in English, the banner and the board as they
+// are. LOCPATH stands for the test's own folder of locales.
+struct Limba {
+  std::vector<std::string> mediu;
+  bool englez;
+};
 
-TEST_P(LimbaEngleza, EverySessionSaysItsTextsInEnglish) {
-  std::vector<std::string> mediu = GetParam();
-  if (mediu.size() > 1 && mediu[1] == "LOCPATH") {
-    if (localuri().empty()) {
-      GTEST_SKIP() << "no English locale can be made here";
+class Limbi : public ::testing::TestWithParam<Limba> {};
+
+TEST_P(Limbi, EverySessionInTheLocalesLanguage) {
+  std::vector<std::string> mediu = GetParam().mediu;
+  for (std::string &v : mediu) {
+    if (v == "LOCPATH") {
+      if (localuri().empty()) {
+        GTEST_SKIP() << "no locale can be made here";
+      }
+      v = "LOCPATH=" + localuri();
     }
-    mediu[1] = "LOCPATH=" + localuri();
   }
   Mediu m(mediu);
   for (const Sesiune &s : toate) {
     const Rezultat r = rulare(sesiuni + "/" + s.nume + ".in", Iesire::fisier, s.args);
     const std::string roman = citire(sesiuni + "/" + s.nume + ".out");
+    if (!GetParam().englez) {
+      EXPECT_EQ(r.iesire, roman) << s.nume;
+      continue;
+    }
     EXPECT_EQ(r.iesire, in_engleza(roman)) << s.nume;
     for (const char *cuvant : {"JUCATOR", "CASUTA", "DORITI", "EGALITATE", "POZITIA"}) {
       EXPECT_EQ(r.iesire.find(cuvant), std::string::npos) << s.nume << ": " << cuvant;
@@ -181,12 +168,14 @@ TEST_P(LimbaEngleza, EverySessionSaysItsTextsInEnglish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Locales, LimbaEngleza,
-    ::testing::Values(std::vector<std::string>{"LANG=en_US.UTF-8", "LOCPATH"},
-                      std::vector<std::string>{"LC_ALL=C.UTF-8", "LANGUAGE=en"},
-                      std::vector<std::string>{"LANG=C.UTF-8", "LANGUAGE=fr:en_GB:ro"},
-                      std::vector<std::string>{"LANG=C.UTF-8", "LC_MESSAGES=C.UTF-8",
-                                               "LANGUAGE=en_US"}));
+    Locales, Limbi,
+    ::testing::Values(Limba{{"LC_ALL=C"}, false}, Limba{{"LC_ALL=C.UTF-8"}, false},
+                      Limba{{"LANG=ro_RO.UTF-8", "LOCPATH"}, false},
+                      Limba{{"LANG=C", "LANGUAGE=en"}, false}, Limba{{}, false},
+                      Limba{{"LANG=en_US.UTF-8", "LOCPATH"}, true},
+                      Limba{{"LC_ALL=C.UTF-8", "LANGUAGE=en"}, true},
+                      Limba{{"LANG=C.UTF-8", "LANGUAGE=fr:en_GB:ro"}, true},
+                      Limba{{"LANG=C.UTF-8", "LC_MESSAGES=C.UTF-8", "LANGUAGE=en_US"}, true}));
 
 // The help and a usage error in English: the help names the English
 // options and says the Romanian ones work too.
