@@ -46,6 +46,12 @@ void CULORI_FEREASTRA();
 // top left; writing goes on in the current attribute.
 void STERGERE();
 
+// Asks at the terminal, before the window opens, for one line (the game's
+// code): writes intrebare on standard error and reads what is typed, up to
+// the line end, into text (at most max bytes with its end). False when
+// standard input is no terminal, or it ends before a line.
+bool LINIE_TERMINAL(const char *intrebare, char *text, std::size_t max);
+
 // Gives the terminal back as it was found. Harmless when called again.
 void RESTAURARE();
 

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "../console/console.h"
 #include "../game/ecrane.h"
 #include "../game/game.h"
@@ -16,6 +18,29 @@
  * window takes its colours, the welcome banner is shown once, and game
  * follows game until the players stop; the terminal is then given back.
  */
+namespace {
+
+/*
+ * A guest without --cod is asked for the code at the terminal, again when
+ * what is typed is no code; 0 once it is had, else the exit status: 2
+ * when there is no terminal to ask at, or it ends.
+ */
+int cod_cerut(char *cod) {
+  for (;;) {
+    char linie[256];
+    if (!LINIE_TERMINAL(_("xsio: codul jocului (il arata gazda): "), linie, sizeof linie)) {
+      std::fputs(_("xsio: lipseste codul jocului: xsio --conectare=ADRESA --cod=COD\n"), stderr);
+      return 2;
+    }
+    if (cod_citit(linie, cod)) {
+      return 0;
+    }
+    std::fputs(_("xsio: nu este un cod: un numar si doua cuvinte, ca 7-ploaie-masa\n"), stderr);
+  }
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
   LIMBA();
   Optiuni o;
@@ -28,8 +53,15 @@ int main(int argc, char **argv) {
   if (o.cu_samanta) {
     SAMANTA(o.samanta);
   }
+  if (o.la_distanta == 1 && !o.fara_cod && o.cod[0] == '\0') {
+    const int cerut = cod_cerut(o.cod);
+    if (cerut != 0) {
+      return cerut;
+    }
+  }
   if (o.la_distanta != 0) {
-    const int deschis = RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port, o.loc_s);
+    const int deschis =
+        RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port, o.loc_s, o.fara_cod ? nullptr : o.cod);
     if (deschis != 0) {
       return deschis;
     }

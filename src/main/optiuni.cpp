@@ -46,12 +46,16 @@ const char ajutor[] =
        "      --conectare=ADRESA[:PORT]\n"
        "                        intra ca jucatorul 2 in jocul gazduit la ADRESA\n"
        "                        (IPv6 intre paranteze drepte: [::1]:PORT)\n"
+       "      --cod=COD         codul jocului, pe care il arata gazda (fara el,\n"
+       "                        e cerut la terminal); doar cu --conectare\n"
+       "      --fara-cod        joc fara cod, ca versiunile mai vechi si nc:\n"
+       "                        oricine din retea il poate citi si prelua\n"
        "  -h, --help            afiseaza acest ajutor si iese\n"
        "  -V, --version         afiseaza versiunea si iese\n"
        "  --                    incheie optiunile\n"
        "\n"
        "Merg si numele englezesti ale optiunilor: --computer, --level (easy, medium,\n"
-       "hard), --seed, --host, --seat si --join.\n"
+       "hard), --seed, --host, --seat, --join, --code si --no-code.\n"
        "\n"
        "Mediu:\n"
        "  NO_COLOR              nevid: fara culori\n"
@@ -65,6 +69,7 @@ const char ajutor[] =
        "  2  linie de comanda gresita\n"
        "  3  conexiunea nu poate fi facuta (portul, gazda) sau eroare de protocol\n"
        "  4  jocul la care te conectezi are deja jucatorul 2\n"
+       "  5  codul jocului este gresit\n"
        "  128+N  oprit de semnalul N: 130 pentru Ctrl-C\n");
 
 // What the command line asks for, read before anything is done.
@@ -77,6 +82,8 @@ struct Cereri {
   const char *arg_conectare;
   const char *arg_calculator;
   const char *arg_loc; // the argument that set the seat's time
+  const char *arg_cod; // the arguments about the code
+  const char *arg_fara_cod;
 };
 Cereri cereri;
 
@@ -178,6 +185,18 @@ const Optiune optiuni[] = {
        o.loc_s = static_cast<int>(s);
        return true;
      }},
+    {"cod", "code", 0, 2,
+     [](Optiuni &o, const char *val, const char *arg) {
+       cereri.arg_cod = arg;
+       return cod_citit(val, o.cod);
+     },
+     N_("un numar si doua cuvinte, ca 7-ploaie-masa")},
+    {"fara-cod", "no-code", 0, 0,
+     [](Optiuni &o, const char *, const char *arg) {
+       cereri.arg_fara_cod = arg;
+       o.fara_cod = true;
+       return true;
+     }},
     {"samanta", "seed", 0, 2,
      [](Optiuni &o, const char *val, const char *arg) {
        cereri.arg_samanta = arg;
@@ -270,6 +289,16 @@ int OPTIUNI(int argc, char **argv, Optiuni &o) {
   // The seat is the host's to keep.
   if (cereri.arg_loc != nullptr && cereri.arg_gazda == nullptr) {
     return eroare(N_("optiune folosita fara --gazda"), cereri.arg_loc);
+  }
+  // The code is the guest's to give; without a code, a game at two computers.
+  if (cereri.arg_cod != nullptr && cereri.arg_conectare == nullptr) {
+    return eroare(N_("optiune folosita fara --conectare"), cereri.arg_cod);
+  }
+  if (cereri.arg_cod != nullptr && cereri.arg_fara_cod != nullptr) {
+    return eroare(N_("optiuni care nu merg impreuna"), cereri.arg_fara_cod);
+  }
+  if (cereri.arg_fara_cod != nullptr && o.la_distanta == 0) {
+    return eroare(N_("optiune folosita fara --gazda sau --conectare"), cereri.arg_fara_cod);
   }
   // Hosting, joining and the computer: one of them at most.
   const char *retea = cereri.arg_gazda != nullptr ? cereri.arg_gazda : cereri.arg_conectare;

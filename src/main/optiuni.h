@@ -4,6 +4,8 @@
 // does.)
 #pragma once
 
+#include "../retea/retea.h"
+
 // What the command line asks for.
 struct Optiuni {
   // The player the computer plays, 1 or 2 (0: none), and how it plays:
@@ -21,6 +23,10 @@ struct Optiuni {
   char port[6] = XSIO_PORT_IMPLICIT;
   // How long the host keeps player 2's seat through a break, in seconds.
   int loc_s = 120;
+  // The game's code, as the host shows it (empty: the guest is asked for
+  // it), and whether the game is to be played without one.
+  char cod[COD_MAX] = "";
+  bool fara_cod = false;
 };
 
 // Reads the command line into o. Returns -1 when the game is to be played;

@@ -83,6 +83,10 @@ bool asteptati_primire(Retea &r) {
       r.margine.inchidere_a(r.asteptati[0].l); // the oldest gives way, without a word
       asteptati_scoatere(r, 0);
     }
-    r.asteptati[r.asteptati_numar++] = asteptare_noua(r, l, de_la, SALUT);
+    Asteptat &a = r.asteptati[r.asteptati_numar++];
+    a = asteptare_noua(r, l, de_la, r.cu_cod ? SALUT_PECETLUIT : SALUT);
+    if (r.cu_cod) {
+      recunoastere_inceput(r, a);
+    }
   }
 }

@@ -30,7 +30,7 @@ struct CpaceIntrari {
 // The generator of the session, encoded. False when an input is too long.
 bool cpace_generator(const CpaceIntrari &in, unsigned char g[CPACE_ELEMENT]);
 
-// A fresh secret scalar, from the system's random source.
+// Makes the random bytes in y a secret scalar, as the draft samples one.
 void cpace_scalar(unsigned char y[CPACE_SCALAR]);
 
 // This side's element Y = y·g. False when g is no element of the group.

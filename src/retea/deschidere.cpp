@@ -43,38 +43,79 @@ int rang(const char *a) {
 /*
  * What the friend types at the other computer, for each address this one
  * has, the usual ones first: one line each, the command ready (the port
- * only when it is not the usual one, an IPv6 address in brackets).
+ * only when it is not the usual one, an IPv6 address in brackets, the
+ * code when there is one).
  */
-void comenzi_oaspete(const char *port) {
+void comenzi_oaspete(const Retea &r, const char *port) {
   char adrese[ASTEPTATI_MAX][ADRESA_NUMERICA_MAX];
   const std::size_t n = retea_adrese_locale(adrese, ASTEPTATI_MAX);
-  for (int r = 0; r <= 5; r++) {
+  for (int k = 0; k <= 5; k++) {
     for (std::size_t i = 0; i < n; i++) {
-      if (rang(adrese[i]) != r) {
+      if (rang(adrese[i]) != k) {
         continue;
       }
       const bool v6 = std::strchr(adrese[i], ':') != nullptr;
       const bool alt_port = std::strcmp(port, XSIO_PORT_IMPLICIT) != 0;
+      char comanda[MESAJ_MAX / 2];
+      std::snprintf(comanda, sizeof comanda, "xsio --conectare=%s%.63s%s%s%.5s%s%.31s",
+                    v6 ? "[" : "", adrese[i], v6 ? "]" : "", alt_port ? ":" : "",
+                    alt_port ? port : "", r.cu_cod ? " --cod=" : "", r.cu_cod ? r.cod : "");
       char text[MESAJ_MAX];
-      std::snprintf(text, sizeof text,
-                    _("de la celalalt calculator: xsio --conectare=%s%.63s%s%s%.5s"), v6 ? "[" : "",
-                    adrese[i], v6 ? "]" : "", alt_port ? ":" : "", alt_port ? port : "");
+      std::snprintf(text, sizeof text, _("de la celalalt calculator: %s"), comanda);
       linie_erori(text);
     }
   }
 }
 
+/* A new code for the game, from the system's secrets; false when there are none. */
+bool cod_nou(Retea &r) {
+  for (int i = 0; i < 4; i++) {
+    unsigned char b[8];
+    if (!r.margine.aleator(b, sizeof b)) {
+      return false;
+    }
+    if (cod_din(b, sizeof b, r.cod)) {
+      r.coduri_gresite = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+/* The code, and the ready commands that carry it. */
+void cod_aratat(const Retea &r, const char *adresa, const char *port, bool nou) {
+  char text[MESAJ_MAX];
+  if (nou) {
+    std::snprintf(text, sizeof text, _("%d incercari cu un cod gresit; codul nou al jocului: %s"),
+                  CODURI_GRESITE_MAX, r.cod);
+  } else {
+    std::snprintf(text, sizeof text, _("codul jocului: %s"), r.cod);
+  }
+  linie_erori(text);
+  if (adresa[0] == '\0') {
+    comenzi_oaspete(r, port);
+  }
+}
+
+// Said once on each screen of a game without a code.
+const char fara_cod[] = N_("fara cod: oricine din retea poate citi si prelua acest joc");
+
 /*
  * The host listens and hears out every connection at once, each with its
- * own time to greet; the first that greets properly is player 2, and the
- * others are closed. A guest of the framed form may come back later: the
- * host goes on listening for it.
+ * own time to greet (and, sealed, to prove the code); the first that does
+ * is player 2, and the others are closed. A guest of the framed or sealed
+ * form may come back later: the host goes on listening for it.
  */
 bool gazduire(Retea &r, const char *adresa, const char *port) {
+  r.gazda = true;
   char unde[DE_LA_MAX];
   std::snprintf(unde, sizeof unde, "%s port %s", adresa[0] != '\0' ? adresa : _("toate adresele"),
                 port);
   char text[MESAJ_MAX];
+  if (r.cu_cod && !cod_nou(r)) {
+    linie_erori(_("nu pot face un cod: sistemul nu da numere aleatoare"));
+    return false;
+  }
   if (!retea_ascultare(adresa, port)) {
     std::snprintf(text, sizeof text, _("nu pot astepta jucatori pe %s"), unde);
     linie_erori(text);
@@ -82,8 +123,13 @@ bool gazduire(Retea &r, const char *adresa, const char *port) {
   }
   std::snprintf(text, sizeof text, _("astept jucatorul 2 pe %s"), unde);
   linie_erori(text);
-  if (adresa[0] == '\0') {
-    comenzi_oaspete(port);
+  if (r.cu_cod) {
+    cod_aratat(r, adresa, port, false);
+  } else {
+    linie_erori(_(fara_cod));
+    if (adresa[0] == '\0') {
+      comenzi_oaspete(r, port);
+    }
   }
   for (;;) {
     r.acum = ceas_ms();
@@ -95,14 +141,27 @@ bool gazduire(Retea &r, const char *adresa, const char *port) {
     }
     std::size_t i = 0;
     while (i < r.asteptati_numar) {
-      const Salut s = salut(r, r.asteptati[i], true);
-      const int forma = s == BUN ? salut_primit(r.asteptati[i].primit, r.asteptati[i].n) : 0;
-      if (forma == 1 || forma == 2) {
+      Salut s = salut(r, r.asteptati[i], true);
+      int forma = s == BUN ? salut_primit(r.asteptati[i].primit, r.asteptati[i].n) : 0;
+      const char *de_ce = nullptr; // why a proper greeting is turned away
+      if (r.cu_cod && forma == 3) {
+        s = recunoastere_gazda(r, r.asteptati[i]);
+        forma = s == BUN ? 3 : 0;
+      } else if (r.cu_cod && (forma == 1 || forma == 2)) {
+        de_ce = _("conexiune respinsa de la %s: vine fara cod (xsio mai vechi sau --fara-cod); "
+                  "astept");
+      } else if (!r.cu_cod && forma == 3) {
+        de_ce = _("conexiune respinsa de la %s: vine cu cod, jocul e fara cod; astept");
+      }
+      if (de_ce == nullptr && (forma == 1 || forma == 2 || forma == 3)) {
         const Asteptat ales = r.asteptati[i];
         asteptati_scoatere(r, i);
         asteptati_inchidere(r);
         if (forma == 1) {
           retea_fara_ascultare(); // nobody can come back: one player 2, then no more
+        }
+        if (forma == 3) {
+          recunoastere_legare(r, ales);
         }
         masina_pornire(r, ales.l, forma, true, ceas_ms());
         std::snprintf(text, sizeof text, _("jucatorul 2 s-a conectat de la %s"), ales.de_la);
@@ -111,14 +170,27 @@ bool gazduire(Retea &r, const char *adresa, const char *port) {
       }
       if (s == NECUNOSCUT) {
         i++;
-      } else {
-        asteptati_respingere(r, i,
-                             s == INCHIS ? _("conexiune de la %s inchisa inainte de joc; astept")
-                             : s == TACUT
-                                 ? _("conexiune de la %s: nu raspunde; astept")
-                                 : _("conexiune respinsa de la %s: nu este un joc xsio; astept"),
-                             text, sizeof text);
-        linie_erori(text);
+        continue;
+      }
+      asteptati_respingere(r, i,
+                           de_ce != nullptr ? de_ce
+                           : s == COD_GRESIT
+                               ? _("conexiune respinsa de la %s: cod gresit; astept")
+                           : s == INCHIS ? _("conexiune de la %s inchisa inainte de joc; astept")
+                           : s == TACUT
+                               ? _("conexiune de la %s: nu raspunde; astept")
+                               : _("conexiune respinsa de la %s: nu este un joc xsio; astept"),
+                           text, sizeof text);
+      linie_erori(text);
+      if (s == COD_GRESIT && ++r.coduri_gresite >= CODURI_GRESITE_MAX) {
+        // Five guesses: the code they guessed at is worth nothing now.
+        if (!cod_nou(r)) {
+          linie_erori(_("nu pot face un cod: sistemul nu da numere aleatoare"));
+          asteptati_inchidere(r);
+          retea_fara_ascultare();
+          return false;
+        }
+        cod_aratat(r, adresa, port, true);
       }
     }
     Legatura l[ASTEPTATI_MAX];
@@ -190,6 +262,9 @@ int alaturare(Retea &r, const char *adresa, const char *port) {
   char text[MESAJ_MAX];
   std::snprintf(text, sizeof text, _("ma conectez la %s port %s"), adresa, port);
   linie_erori(text);
+  if (!r.cu_cod) {
+    linie_erori(_(fara_cod));
+  }
   const Legatura l = legare(r, adresa, port);
   if (l < 0) {
     std::snprintf(text, sizeof text, _("nu ma pot conecta la %s port %s%s"), adresa, port,
@@ -198,22 +273,40 @@ int alaturare(Retea &r, const char *adresa, const char *port) {
     return 3;
   }
   r.acum = ceas_ms();
-  Asteptat a = asteptare_noua(r, l, "", SALUT);
+  Asteptat a = asteptare_noua(r, l, "", r.cu_cod ? SALUT_PECETLUIT : SALUT);
   Salut s = NECUNOSCUT;
-  while ((s = salut(r, a, false)) == NECUNOSCUT) {
+  int forma = 0;
+  for (;;) {
+    s = salut(r, a, false);
+    forma = s == BUN ? salut_primit(a.primit, a.n) : 0;
+    if (forma == 3 && r.cu_cod) {
+      s = recunoastere_oaspete(r, a, false); // the code's exchange follows the greetings
+    }
+    if (s != NECUNOSCUT) {
+      break;
+    }
     retea_asteptare_salut(&a.l, 1, false, pana_la_primul(&a, 1, ceas_ms()));
     r.acum = ceas_ms();
   }
-  const int forma = s == BUN ? salut_primit(a.primit, a.n) : 0;
-  if (forma != 1 && forma != 2) {
+  const bool cu_cod_acolo = forma == 3;
+  if (s != BUN || cu_cod_acolo != r.cu_cod) {
     r.margine.inchidere_a(l);
     std::snprintf(text, sizeof text,
-                  s == INCHIS  ? _("%s port %s a inchis conexiunea")
-                  : s == TACUT ? _("%s port %s nu raspunde")
-                               : _("%s port %s nu raspunde ca un joc xsio"),
+                  s == OCUPAT       ? _("jocul de la %s port %s are deja jucatorul 2")
+                  : s == COD_GRESIT ? _("%s port %s: codul este gresit")
+                  : s == BUN && r.cu_cod
+                      ? _("%s port %s: jocul de acolo e fara cod (xsio mai vechi sau --fara-cod)")
+                  : s == BUN    ? _("%s port %s: jocul de acolo cere un cod (porneste fara "
+                                    "--fara-cod)")
+                  : s == INCHIS ? _("%s port %s a inchis conexiunea")
+                  : s == TACUT  ? _("%s port %s nu raspunde")
+                                : _("%s port %s nu raspunde ca un joc xsio"),
                   adresa, port);
     linie_erori(text);
-    return 3;
+    return s == OCUPAT ? 4 : s == COD_GRESIT ? 5 : 3;
+  }
+  if (forma == 3) {
+    recunoastere_legare(r, a);
   }
   masina_pornire(r, l, forma, false, ceas_ms());
   const long long pana_la = ceas_ms() + TIMP_SALUT_MS;
@@ -235,7 +328,11 @@ int alaturare(Retea &r, const char *adresa, const char *port) {
 
 } // namespace
 
-int deschidere(Retea &r, bool gazda, const char *adresa, const char *port) {
+int deschidere(Retea &r, bool gazda, const char *adresa, const char *port, const char *cod) {
+  r.cu_cod = cod != nullptr;
+  if (cod != nullptr && !gazda) {
+    std::snprintf(r.cod, sizeof r.cod, "%s", cod);
+  }
   if (gazda) {
     return gazduire(r, adresa, port) ? 0 : 3;
   }

@@ -19,9 +19,10 @@ Retea retea = [] {
 
 } // namespace
 
-int RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s) {
+int RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s,
+                     const char *cod) {
   retea.loc_pastrat_ms = static_cast<long long>(loc_s) * 1000;
-  return deschidere(retea, gazda, adresa, port);
+  return deschidere(retea, gazda, adresa, port, cod);
 }
 
 long RETEA_TRIMITERE(const char *s, std::size_t n) {

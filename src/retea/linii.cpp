@@ -31,8 +31,9 @@ bool numar_din(const char *s, std::size_t n, unsigned long long &v) {
 /*
  * One line of the connection's own, n bytes without its line end: a count
  * ("C n"), the token ("J t"), the seat's time in seconds ("T s") or the
- * host's word that its game has its player 2 ("R"). Others are left for
- * later forms.
+ * host's word that its game has its player 2 ("R"); in the sealed form,
+ * the other side's end ("Q"), which nobody else can send. Others are left
+ * for later forms.
  */
 void linie_proprie(Primire &p, const char *s, std::size_t n) {
   unsigned long long v = 0;
@@ -43,6 +44,8 @@ void linie_proprie(Primire &p, const char *s, std::size_t n) {
     p.loc_s = static_cast<long long>(v);
   } else if (n == 1 && s[0] == 'R') {
     p.ocupat = true;
+  } else if (n == 1 && s[0] == 'Q' && p.forma == 3) {
+    p.plecat = true;
   } else if (n == 2 + JETON_LUNG && s[0] == 'J' && s[1] == ' ') {
     for (std::size_t i = 0; i < JETON_LUNG; i++) {
       if (!hex(s[2 + i])) {
@@ -90,7 +93,7 @@ int salut_primit(const char *s, std::size_t n) {
     return -1;
   }
   const char f = s[cap];
-  if (f != '1' && f != '2') {
+  if (f != '1' && f != '2' && f != '3') {
     return 0;
   }
   if (n == cap + 1) {
@@ -119,7 +122,7 @@ int salut_primit(const char *s, std::size_t n) {
   if (s[n - 1] == '\n') {
     char j[JETON_LUNG + 1];
     unsigned long long v = 0;
-    return salut_revenire(s, n, j, v) ? 3 : 0;
+    return salut_revenire(s, n, j, v) ? 4 : 0;
   }
   return n < SALUT_MAX ? -1 : 0;
 }
@@ -152,20 +155,22 @@ void primire_noua(Primire &p, int f) {
   p.are_jeton = false;
   p.loc_s = -1;
   p.ocupat = false;
+  p.plecat = false;
 }
 
 void primire_reluata(Primire &p) {
-  if (p.forma == 2) {
+  if (p.forma >= 2) {
     p.plin = p.analizat;
   }
 }
 
 bool primire_plina(const Primire &p) {
-  return p.plin == sizeof p.primit;
+  // A sealed record is opened only whole: room for the longest is kept.
+  return sizeof p.primit - p.plin < (p.forma == 3 ? PECETE_TEXT_MAX : 1);
 }
 
 bool primire_epuizata(const Primire &p) {
-  return p.inchis && (p.forma == 2 ? p.analizat : p.plin) == 0;
+  return p.inchis && (p.forma >= 2 ? p.analizat : p.plin) == 0;
 }
 
 long long confirmare_luata(Primire &p) {
@@ -198,8 +203,9 @@ bool jeton_luat(Primire &p, char *j) {
 Citit primire_de_la(Retea &r, Legatura l) {
   Primire &p = r.primire;
   Citit c = CITIT_NIMIC;
-  while (!p.inchis && p.plin < sizeof p.primit) {
-    const long n = r.margine.citire_de_la(l, p.primit + p.plin, sizeof p.primit - p.plin);
+  while (!p.inchis && !primire_plina(p)) {
+    const long n = p.forma == 3 ? canal_citire(r, l, p.primit + p.plin, sizeof p.primit - p.plin)
+                                : r.margine.citire_de_la(l, p.primit + p.plin, sizeof p.primit - p.plin);
     if (n == -1) {
       break;
     }
@@ -208,7 +214,7 @@ Citit primire_de_la(Retea &r, Legatura l) {
     }
     p.plin += static_cast<std::size_t>(n);
     c = CITIT_DATE;
-    if (p.forma == 2) {
+    if (p.forma >= 2) {
       analiza(p);
     }
   }
@@ -238,15 +244,15 @@ const char *motiv_sfarsit(Preluare p) {
 
 long linie_primita(Primire &p, char *out) {
   // The framed form: only whole lines of the player's count; the mark goes.
-  const std::size_t gata = p.forma == 2 ? p.analizat : p.plin;
-  const std::size_t semn = p.forma == 2 ? 1 : 0;
+  const std::size_t gata = p.forma >= 2 ? p.analizat : p.plin;
+  const std::size_t semn = p.forma >= 2 ? 1 : 0;
   const void *sfarsit = std::memchr(p.primit, '\n', gata);
   std::size_t lung = 0;
   std::size_t luat = 0;
   if (sfarsit != nullptr) {
     lung = static_cast<std::size_t>(static_cast<const char *>(sfarsit) - p.primit);
     luat = lung + 1;
-  } else if (p.plin - (p.forma == 2 ? p.analizat : 0) > LINIE_RETEA_MAX + semn) {
+  } else if (p.plin - (p.forma >= 2 ? p.analizat : 0) > LINIE_RETEA_MAX + semn) {
     return -3;
   } else if (p.inchis && p.plin > 0 && p.forma == 1) {
     lung = luat = p.plin; // a last line cut short by the close
@@ -259,6 +265,6 @@ long linie_primita(Primire &p, char *out) {
   std::memcpy(out, p.primit + semn, lung - semn);
   std::memmove(p.primit, p.primit + luat, p.plin - luat);
   p.plin -= luat;
-  p.analizat -= p.forma == 2 ? luat : 0;
+  p.analizat -= p.forma >= 2 ? luat : 0;
   return static_cast<long>(lung - semn);
 }

@@ -28,6 +28,10 @@ void masina_noua(Retea &r, const Margine &margine, long long loc_ms) {
   r.incercare.refuzate = 0;
   r.vesti.puse = r.vesti.luate = 0;
   r.tinta.numar = r.tinta.urmatoarea = 0;
+  r.cu_cod = false;
+  r.cod[0] = '\0';
+  r.coduri_gresite = 0;
+  r.plecare_pusa = false;
 }
 
 void masina_pornire(Retea &r, Legatura l, int f, bool g, long long acum) {
@@ -46,6 +50,11 @@ void masina_pornire(Retea &r, Legatura l, int f, bool g, long long acum) {
     // The token, and how long the seat is kept: the guest tries as long.
     std::snprintf(j, sizeof j, "J %s\nT %lld\n", r.jeton, r.loc_pastrat_ms / 1000);
     trimise_proprie(r.trimise, j);
+    sesiune_trimitere(r);
+  } else if (f == 3 && g) {
+    char t[SALUT_MAX];
+    std::snprintf(t, sizeof t, "T %lld\n", r.loc_pastrat_ms / 1000); // sealed: no token
+    trimise_proprie(r.trimise, t);
     sesiune_trimitere(r);
   }
 }
@@ -82,18 +91,21 @@ void masina_sfarsit_linii(Retea &r, long long acum) {
 
 void masina_plecare(const Retea &r) {
   if (r.conexiune >= 0) {
+    if (r.forma == 3 && r.stare == LEGAT) {
+      canal_plecare(r, r.conexiune);
+    }
     r.margine.sfarsit_la(r.conexiune);
   }
 }
 
 bool masina_in_curs(const Retea &r) {
-  return r.forma == 2 && r.sfarsit_cerut && !r.sfarsit_trimis &&
+  return r.forma >= 2 && r.sfarsit_cerut && !r.sfarsit_trimis &&
          (r.stare == LEGAT || r.stare == CAZUT);
 }
 
 Preluare masina_pas(Retea &r, long long acum) {
   r.acum = acum;
-  if (r.forma == 2 && r.gazda && (r.stare == LEGAT || r.stare == CAZUT)) {
+  if (r.forma >= 2 && r.gazda && (r.stare == LEGAT || r.stare == CAZUT)) {
     sesiune_gazda(r);
   }
   if (r.stare == LEGAT) {
@@ -111,13 +123,14 @@ Preluare masina_pas(Retea &r, long long acum) {
 std::size_t masina_urmarite(const Retea &r, Urmarit *u) {
   std::size_t n = 0;
   const bool citire_ok = r.stare == LEGAT && !primire_plina(r.primire) && !r.primire.inchis;
-  const bool scriere = r.forma == 1
-                           ? r.loc_cerut
-                           : r.stare == LEGAT && !r.asteapta_numar && !trimise_golite(r.trimise);
+  const bool scriere =
+      r.forma == 1 ? r.loc_cerut
+                   : r.stare == LEGAT && !r.asteapta_numar &&
+                         (!trimise_golite(r.trimise) || !canal_golit(r.canal));
   if (r.conexiune >= 0 && (citire_ok || scriere)) {
     u[n++] = {r.conexiune, citire_ok, scriere};
   }
-  if (r.forma == 2 && (r.stare == LEGAT || r.stare == CAZUT)) {
+  if (r.forma >= 2 && (r.stare == LEGAT || r.stare == CAZUT)) {
     n += revenire_urmarite(r, u + n, URMARITE_MAX - n);
   }
   return n;
@@ -137,6 +150,9 @@ int masina_termen_ms(const Retea &r, long long acum) {
   }
   if (r.stare == LEGAT && !primire_plina(r.primire)) {
     cel_mult(r.ultima_primire + TACERE_MS);
+    if (r.forma == 3 && canal_de_deschis(r.canal)) {
+      cel_mult(acum); // a record read whole and not yet opened: at once
+    }
   }
   if (r.stare == CAZUT) {
     // The seat's time, and each second of it, so the time left shows as it runs.
@@ -159,7 +175,7 @@ bool masina_urmarita(const Retea &r) {
 }
 
 int masina_ramas_s(const Retea &r, long long acum) {
-  if (r.forma != 2 || r.stare != CAZUT) {
+  if (r.forma < 2 || r.stare != CAZUT) {
     return -1;
   }
   const long long ramas = r.cazut_la + r.loc_pastrat_ms - acum;

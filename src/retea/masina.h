@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "cifru.h"
 #include "retea.h"
 
 // ---- The edge ---------------------------------------------------------------
@@ -78,6 +79,7 @@ struct Primire {
   bool are_jeton;
   long long loc_s; // the seat's time the host gave, or -1
   bool ocupat;     // the host said its game has its player 2
+  bool plecat;     // sealed: the other side's end came
 };
 
 // What this side sends in the framed form. The player's lines are kept in
@@ -103,6 +105,12 @@ struct Trimise {
 // back while the game's connection still seems up is held (`tinut_din`:
 // since when, 0 for not held) until then plus TINUT_MS: taken back only if
 // nothing comes on the game's connection meanwhile.
+//
+// In the sealed form the handshake follows the greeting on the same
+// connection, in records of its own in the clear (`inregistrare`): what
+// each side chose and sent is kept here until one side has proved itself
+// to the other, and then the connection's secret.
+constexpr std::size_t INREGISTRARE_CLARA_MAX = 80;
 struct Asteptat {
   Legatura l;
   char primit[SALUT_MAX];
@@ -110,6 +118,19 @@ struct Asteptat {
   long long pana_la;
   char de_la[DE_LA_MAX];
   long long tinut_din;
+  unsigned char inregistrare[INREGISTRARE_CLARA_MAX];
+  std::size_t inregistrare_n;
+  bool trimis;                    // the guest has answered the host's first record
+  bool cu_cod;                    // the host offered the code's exchange (its seat is free)
+  bool revenire;                  // a guest coming back (so far as it says)
+  unsigned long long numar;       // and its count of lines received
+  unsigned char sid[SID_LUNG];    // the host's, fresh for each connection
+  unsigned char y[SCALAR_LUNG];   // this side's secret of the exchange
+  unsigned char ya[ELEMENT_LUNG]; // the host's element
+  unsigned char yb[ELEMENT_LUNG]; // the guest's element
+  unsigned char nonce[SID_LUNG];  // the guest's fresh choice when it comes back
+  Chei chei;                      // what a proved code left
+  unsigned char secret[CHEIE_LUNG]; // the proved connection's own
 };
 
 // The guest's connection being made in a break, when it was started, and
@@ -144,6 +165,30 @@ struct Tinta {
   bool ultima_locala; // the address tried last is this computer's own
 };
 
+// The sealed form on the game's connection: each record a length (two
+// bytes, high first), then the text sealed with this direction's key and
+// the record's number, its length bound to it. A record that does not open
+// is a break, never text. The leaving record is sealed in advance, as the
+// next to go, so a signal handler can send it as it is.
+constexpr std::size_t PECETE_TEXT_MAX = LINIE_RETEA_MAX + 64;
+constexpr std::size_t PECETE_MAX = 2 + PECETE_TEXT_MAX + ETICHETA_LUNG;
+constexpr std::size_t PLECARE_LUNG = 2 + 2 + ETICHETA_LUNG; // "Q\n", sealed
+struct Canal {
+  unsigned char cheie_trimitere[CHEIE_LUNG];
+  unsigned char cheie_primire[CHEIE_LUNG];
+  unsigned long long trimise; // records sealed, each way
+  unsigned long long primite;
+  unsigned char iesire[2 * PECETE_MAX];
+  std::size_t iesire_n;
+  std::size_t iesire_dat;
+  unsigned char intrare[2 * PECETE_MAX];
+  std::size_t intrare_n;
+  unsigned char plecare[PLECARE_LUNG];
+};
+
+// How many wrong codes the host takes before it makes a new one.
+constexpr int CODURI_GRESITE_MAX = 5;
+
 // None yet; connected; broken, waited out; ended.
 enum Stare { NICIUNA, LEGAT, CAZUT, INCHEIAT };
 
@@ -177,6 +222,12 @@ struct Retea {
   Incercare incercare;
   Vesti vesti;
   Tinta tinta;
+  bool cu_cod;                         // the sealed form is asked for
+  char cod[COD_MAX];                   // the game's code (the host made it, the guest typed it)
+  int coduri_gresite;                  // at the host, since its code was made
+  unsigned char revenire[CHEIE_LUNG];  // the secret that proves a return, when are_jeton
+  bool plecare_pusa;                   // sealed: this side's end is on its way
+  Canal canal;
 };
 
 // A machine with nothing yet, acting through margine, keeping a seat loc_ms.
@@ -245,7 +296,10 @@ bool trimise_confirmate(const Trimise &t);
 // What came of a greeting: not yet known; a wrong one; the connection
 // closed; nothing whole in its time (the other side does not answer); a
 // proper one.
-enum Salut { NECUNOSCUT, GRESIT, INCHIS, TACUT, BUN };
+// In the sealed form also: a code that is not the host's (the guest
+// proved another, or the host did not prove this one); the host's game
+// already has its player 2.
+enum Salut { NECUNOSCUT, GRESIT, INCHIS, TACUT, BUN, COD_GRESIT, OCUPAT };
 // Sends the greeting text on l (a connection just made) and starts
 // awaiting the other side's: one that takes no greeting is given up at once.
 Asteptat asteptare_noua(Retea &r, Legatura l, const char *de_la, const char *salut_trimis);
@@ -270,14 +324,56 @@ int pana_la_primul(const Asteptat *a, std::size_t n, long long acum);
 Legatura revenire_oaspete(Retea &r);
 void revenire_oaspete_oprire(Retea &r);
 // The host's step: the connection of the guest holding the seat, with in
-// primite its count of lines received; -1 when it is not there. A greeting
-// with the token is held TINUT_MS while the game's connection seems up.
-// Others are turned away, told in veste (empty: nothing to tell), and
-// `respins` set.
-Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std::size_t max,
+// intors all that came of it (its count of lines received in numar); -1
+// when it is not there. Sealed, the guest proves the return secret; in the
+// framed form a greeting with the token is held TINUT_MS while the game's
+// connection seems up. Others are turned away, told in veste (empty:
+// nothing to tell), and `respins` set.
+Legatura revenire_gazda(Retea &r, Asteptat &intors, char *veste, std::size_t max,
                         bool &respins);
 std::size_t revenire_urmarite(const Retea &r, Urmarit *u, std::size_t max);
 int revenire_termen_ms(const Retea &r, long long acum);
+
+// recunoastere.cpp: the sealed form's handshake, after the greetings.
+// The host's first record on a connection just taken: a fresh session id
+// and, while its seat is free, its element of the exchange on the code.
+void recunoastere_inceput(Retea &r, Asteptat &a);
+// The host's step: the guest's answer read and checked, and answered. BUN
+// when the guest proved the code (a new player 2) or the return secret (a
+// guest coming back, a.revenire); COD_GRESIT for a wrong code; GRESIT for
+// anything else; INCHIS, TACUT, NECUNOSCUT as for a greeting.
+Salut recunoastere_gazda(Retea &r, Asteptat &a);
+// The guest's step, new (`revenire` false) or coming back: BUN once the
+// host has proved the code or the return secret; OCUPAT when a new guest
+// is told the seat is taken; COD_GRESIT when the code was not the host's;
+// GRESIT, INCHIS, TACUT, NECUNOSCUT as for a greeting.
+Salut recunoastere_oaspete(Retea &r, Asteptat &a, bool revenire);
+// Connection a, proved, is the game's: its keys from its secret, and, for
+// a new guest, the return secret kept.
+void recunoastere_legare(Retea &r, const Asteptat &a);
+
+// pecete.cpp: the sealed records on the game's connection (Canal).
+// New keys from a connection's secret, both counts at nothing.
+void canal_nou(Canal &c, const unsigned char *secret, bool gazda);
+// Seals s (n bytes, at most PECETE_TEXT_MAX) as one record and sends what
+// it can: n, or 0 when there is no room for it now, -1 once l is gone.
+long canal_trimitere(Retea &r, Legatura l, const char *s, std::size_t n);
+// Sends what is sealed and not yet taken: the count, -1 once l is gone.
+long canal_golire(Retea &r, Legatura l);
+bool canal_golit(const Canal &c);
+// Opens what has come on l into buf (room for n bytes, at least
+// PECETE_TEXT_MAX): the count, or as retea_citire_de_la says when nothing
+// was opened; -2 also for a record that does not open.
+long canal_citire(Retea &r, Legatura l, char *buf, std::size_t n);
+// Whether a whole record waits, read but not opened.
+bool canal_de_deschis(const Canal &c);
+// This side's end, sealed: what waits, then the leaving record. Only
+// calls to the edge: safe in a signal handler.
+void canal_plecare(const Retea &r, Legatura l);
+
+// cod.cpp: the game's code, made from random bytes (n of them, at least
+// 3): false when they would make it unevenly (more are needed).
+bool cod_din(const unsigned char *b, std::size_t n, char *cod);
 
 // vesti.cpp: keeps text for the player; a count (`numarata`) replaces the
 // last count shown where nothing came between.
@@ -297,4 +393,4 @@ void sesiune_cadere(Retea &r);
 
 // deschidere.cpp: opening the connection before the game (RETEA_DESCHIDERE),
 // driving the machine with the system's clock and waits.
-int deschidere(Retea &r, bool gazda, const char *adresa, const char *port);
+int deschidere(Retea &r, bool gazda, const char *adresa, const char *port, const char *cod);

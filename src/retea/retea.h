@@ -27,7 +27,22 @@
 // its game has its player 2). Says what happens on standard error. 0 when
 // it is open; else the program's exit status: 3 when it cannot be opened,
 // 4 when the game joined already has its player 2.
-int RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s);
+//
+// With a code (`cod` not null) the game is sealed: the host makes a code
+// and shows it, and only a guest that knows it (`cod`, as cod_citit gives
+// it) can join, read or change the game. Null: the plain forms, that
+// anyone on the network can read and take over. 5 when the code is wrong.
+int RETEA_DESCHIDERE(bool gazda, const char *adresa, const char *port, int loc_s,
+                     const char *cod);
+
+// The game's code: a number and two words ("7-ploaie-masa"), at most
+// COD_MAX bytes with its end.
+constexpr std::size_t COD_MAX = 32;
+
+// The code in text as typed (any letter case; dashes, blanks or dots
+// between its parts), written as the host shows it into cod; false when
+// text is no code.
+bool cod_citit(const char *text, char *cod);
 
 // The longest a host keeps the seat, in seconds.
 constexpr int LOC_MAX_S = 3600;
@@ -122,7 +137,8 @@ void retea_sfarsit_la(Legatura l);
 // vanishes is told by a failed read within about ten seconds.
 void retea_paza(Legatura l);
 
-// n bytes from the system's source of secrets; false when it has none.
+// n bytes from libsodium's source of secrets (the system's); false when it
+// has none.
 bool retea_aleator(unsigned char *b, std::size_t n);
 
 // ---- The lines (common) -----------------------------------------------------
@@ -133,6 +149,10 @@ bool retea_aleator(unsigned char *b, std::size_t n);
 constexpr char SALUT_SIMPLU[] = "XSIO 1\n";
 constexpr char SALUT[] = "XSIO 2\n";
 
+// The sealed form's greeting: the lines go in sealed records, after a
+// handshake on the game's code.
+constexpr char SALUT_PECETLUIT[] = "XSIO 3\n";
+
 // The longest greeting, its line end counted; a token's hex digits.
 constexpr std::size_t SALUT_MAX = 64;
 constexpr std::size_t JETON_LUNG = 32;
@@ -141,8 +161,8 @@ constexpr std::size_t JETON_LUNG = 32;
 constexpr std::size_t LINIE_RETEA_MAX = 1024;
 
 // The greeting in the first n bytes received: 1 the plain form, 2 the
-// framed one, 3 a guest coming back, 0 none of these, -1 not yet known (a
-// shorter start of one).
+// framed one, 3 the sealed one, 4 a guest of the framed form coming back,
+// 0 none of these, -1 not yet known (a shorter start of one).
 int salut_primit(const char *s, std::size_t n);
 
 // A coming-back greeting's token (JETON_LUNG digits and an end, into

@@ -61,7 +61,7 @@ Legatura revenire_oaspete(Retea &r) {
       char salut_trimis[SALUT_MAX];
       std::snprintf(salut_trimis, sizeof salut_trimis, "XSIO 2 %.32s %llu\n", r.jeton,
                     r.primire.numar);
-      i.a = asteptare_noua(r, i.a.l, "", salut_trimis);
+      i.a = asteptare_noua(r, i.a.l, "", r.forma == 3 ? SALUT_PECETLUIT : salut_trimis);
       i.conectata = true;
     } else if (c < 0) {
       revenire_oaspete_oprire(r);
@@ -71,8 +71,16 @@ Legatura revenire_oaspete(Retea &r) {
     }
   }
   if (i.conectata) {
-    const Salut s = salut(r, i.a, false);
-    if (s == BUN && salut_primit(i.a.primit, i.a.n) == 2) {
+    Salut s = salut(r, i.a, false);
+    const int forma = s == BUN ? salut_primit(i.a.primit, i.a.n) : 0;
+    if (forma == 3 && r.forma == 3) {
+      // The host proves it holds this game, and this side that it is its guest.
+      s = recunoastere_oaspete(r, i.a, true);
+      if (s == BUN) {
+        recunoastere_legare(r, i.a);
+      }
+    }
+    if (s == BUN && forma == r.forma) {
       const Legatura l = i.a.l;
       i.a.l = -1;
       i.conectata = false;
@@ -93,7 +101,7 @@ Legatura revenire_oaspete(Retea &r) {
   return -1;
 }
 
-Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std::size_t max,
+Legatura revenire_gazda(Retea &r, Asteptat &intors, char *veste, std::size_t max,
                         bool &respins) {
   veste[0] = '\0';
   respins = false;
@@ -106,7 +114,7 @@ Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std:
   // While the game's connection is up: when something last came on it.
   const long long legat_din = r.stare == LEGAT ? r.ultima_primire : -1;
   for (std::size_t i = 0; i < r.asteptati_numar;) {
-    const Salut s = salut(r, r.asteptati[i], true);
+    Salut s = salut(r, r.asteptati[i], true);
     if (s == NECUNOSCUT) {
       i++;
       continue;
@@ -119,25 +127,48 @@ Legatura revenire_gazda(Retea &r, unsigned long long &primite, char *veste, std:
       asteptati_scoatere(r, i);
       continue;
     }
-    char al_lui[JETON_LUNG + 1];
     Asteptat &a = r.asteptati[i];
-    const bool al_locului = s == BUN && salut_revenire(a.primit, a.n, al_lui, primite) &&
-                            acelasi_jeton(al_lui, r.jeton);
-    if (al_locului && legat_din >= 0 && a.tinut_din == 0) {
-      a.tinut_din = r.acum; // the game's connection seems up: does it answer?
-      a.pana_la = a.tinut_din + TINUT_MS;
+    if (r.forma == 3 && s == BUN && salut_primit(a.primit, a.n) == 3) {
+      // Sealed: only the guest's proof of the return secret takes the seat,
+      // at once, from a connection still open.
+      s = recunoastere_gazda(r, a);
+      if (s == NECUNOSCUT) {
+        i++;
+        continue;
+      }
+      if (s == BUN && r.margine.deschisa(a.l)) {
+        intors = a;
+        asteptati_scoatere(r, i);
+        return intors.l;
+      }
+      if (s == INCHIS || s == BUN) {
+        r.margine.inchidere_a(a.l); // a try the guest gave up itself
+        asteptati_scoatere(r, i);
+        continue;
+      }
+      s = s == TACUT ? TACUT : BUN; // told as a guest turned away
+    } else if (r.forma != 2 || s != BUN || salut_primit(a.primit, a.n) != 4) {
+      s = s == BUN && salut_primit(a.primit, a.n) == 3 ? GRESIT : s; // no sealed game here
+    } else {
+      char al_lui[JETON_LUNG + 1];
+      const bool al_locului = salut_revenire(a.primit, a.n, al_lui, a.numar) &&
+                              acelasi_jeton(al_lui, r.jeton);
+      if (al_locului && legat_din >= 0 && a.tinut_din == 0) {
+        a.tinut_din = r.acum; // the game's connection seems up: does it answer?
+        a.pana_la = a.tinut_din + TINUT_MS;
+      }
+      const bool raspunde = al_locului && legat_din >= 0 && legat_din > a.tinut_din;
+      if (al_locului && !raspunde && legat_din >= 0 && r.acum < a.pana_la) {
+        i++;
+        continue;
+      }
+      if (al_locului && !raspunde) {
+        intors = a;
+        asteptati_scoatere(r, i);
+        return intors.l;
+      }
     }
-    const bool raspunde = al_locului && legat_din >= 0 && legat_din > a.tinut_din;
-    if (al_locului && !raspunde && legat_din >= 0 && r.acum < a.pana_la) {
-      i++;
-      continue;
-    }
-    if (al_locului && !raspunde) {
-      const Legatura l = a.l;
-      asteptati_scoatere(r, i);
-      return l;
-    }
-    if (s == BUN && salut_primit(a.primit, a.n) >= 2) {
+    if (r.forma == 2 && s == BUN && salut_primit(a.primit, a.n) >= 2) {
       r.margine.trimitere_la(a.l, "R\n", 2); // a guest of this game: told why
     }
     respins = true;

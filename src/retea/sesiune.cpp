@@ -75,12 +75,15 @@ void cadere(Retea &r, Citit cum) {
 }
 
 /*
- * Connection l takes the place of the broken one; the other side has the
- * first `lor` of this side's lines. The host sends its own count first,
- * and a new token: one read off the network before is worth nothing now.
+ * The guest's connection a takes the place of the broken one; the other
+ * side has the first a.numar of this side's lines. The host sends its own
+ * count first, and in the framed form a new token: one read off the
+ * network before is worth nothing now. Sealed, the connection has keys of
+ * its own from the return both sides proved.
  */
-void luare_inapoi(Retea &r, Legatura l, unsigned long long lor) {
-  if (!trimise_confirmare(r.trimise, lor)) {
+void luare_inapoi(Retea &r, const Asteptat &a) {
+  const Legatura l = a.l;
+  if (!trimise_confirmare(r.trimise, a.numar)) {
     r.margine.inchidere_a(l);
     vestire(r.vesti, _("xsio: conexiune respinsa: spune ca are linii netrimise"));
     return;
@@ -89,7 +92,10 @@ void luare_inapoi(Retea &r, Legatura l, unsigned long long lor) {
   legare(r, l);
   trimise_de_la_capat(r.trimise);
   char c[SALUT_MAX + 8];
-  if (jeton_nou(r)) {
+  if (r.forma == 3) {
+    recunoastere_legare(r, a);
+    std::snprintf(c, sizeof c, "C %llu\n", r.primire.numar);
+  } else if (jeton_nou(r)) {
     std::snprintf(c, sizeof c, "C %llu\nJ %s\n", r.primire.numar, r.jeton);
   } else {
     std::snprintf(c, sizeof c, "C %llu\n", r.primire.numar);
@@ -117,7 +123,7 @@ void sesiune_incheiere(Retea &r, Preluare p) {
   r.stare = INCHEIAT;
   r.primire.inchis = true;
   r.de_spus = p;
-  if (r.forma == 2) {
+  if (r.forma >= 2) {
     if (r.conexiune >= 0) {
       r.margine.inchidere_a(r.conexiune);
       r.conexiune = -1;
@@ -129,12 +135,12 @@ void sesiune_incheiere(Retea &r, Preluare p) {
 }
 
 /*
- * Sends what waits, a sign of life when due, and the end once all is had.
- * The plain form has none of these: its lines are the players' alone, and
- * go as the game sends them.
+ * Sends what waits, a sign of life when due, and the end once all is had
+ * (sealed, after this side's leaving line). The plain form has none of
+ * these: its lines are the players' alone, and go as the game sends them.
  */
 void sesiune_trimitere(Retea &r) {
-  if (r.forma != 2 || r.stare != LEGAT || r.asteapta_numar) {
+  if (r.forma < 2 || r.stare != LEGAT || r.asteapta_numar) {
     return;
   }
   const long long acum = r.acum;
@@ -152,15 +158,29 @@ void sesiune_trimitere(Retea &r) {
   }
   if (r.sfarsit_cerut && !r.sfarsit_trimis && trimise_golite(r.trimise) &&
       trimise_confirmate(r.trimise)) {
-    r.margine.sfarsit_la(r.conexiune);
-    r.sfarsit_trimis = true;
+    if (r.forma == 3 && !r.plecare_pusa) {
+      r.plecare_pusa = trimise_proprie(r.trimise, "Q\n");
+      if (trimise_golire(r, r.conexiune) < 0) {
+        cadere(r, CITIT_PIERDUT);
+        return;
+      }
+    }
+    if (r.forma != 3 || (r.plecare_pusa && trimise_golite(r.trimise) && canal_golit(r.canal))) {
+      r.margine.sfarsit_la(r.conexiune);
+      r.sfarsit_trimis = true;
+    }
   }
 }
 
 /* What came on the game's connection. */
 void sesiune_citire(Retea &r) {
   const unsigned long long inainte = r.primire.numar;
-  const Citit c = primire_plina(r.primire) ? CITIT_NIMIC : primire_de_la(r, r.conexiune);
+  Citit c = primire_plina(r.primire) ? CITIT_NIMIC : primire_de_la(r, r.conexiune);
+  if (r.forma == 3) {
+    // Sealed, only the other side's leaving line ends its lines, whatever
+    // the connection does after it: a bare close or reset is a break.
+    c = r.primire.plecat ? CITIT_INCHIS : c == CITIT_INCHIS ? CITIT_PIERDUT : c;
+  }
   if (c == CITIT_INCHIS) {
     // The lines that came with the close are taken first: a count among
     // them may say this side's last lines are had, and then, this player's
@@ -225,9 +245,9 @@ void sesiune_citire(Retea &r) {
 void sesiune_gazda(Retea &r) {
   for (;;) {
     char veste[MESAJ_MAX];
-    unsigned long long lor = 0;
+    Asteptat intors;
     bool respins = false;
-    const Legatura l = revenire_gazda(r, lor, veste, sizeof veste, respins);
+    const Legatura l = revenire_gazda(r, intors, veste, sizeof veste, respins);
     // Where the place it came from is said: the count names it too.
     const char *de_la = std::strstr(veste, _(" de la "));
     if (respins && de_la != nullptr) {
@@ -241,7 +261,7 @@ void sesiune_gazda(Retea &r) {
       vestire(r.vesti, veste);
     }
     if (l >= 0) {
-      luare_inapoi(r, l, lor);
+      luare_inapoi(r, intors);
     } else if (veste[0] == '\0') {
       return;
     }

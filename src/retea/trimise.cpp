@@ -13,6 +13,14 @@ bool intre_linii(const Trimise &t) {
   return t.trimis == t.inceput || t.inel[(t.trimis - 1) % INEL_MAX] == '\n';
 }
 
+/*
+ * Hands n bytes to connection l: sealed, as one record, taken whole or
+ * not at all; else as the connection takes them.
+ */
+long trimitere(Retea &r, Legatura l, const char *s, std::size_t n) {
+  return r.forma == 3 ? canal_trimitere(r, l, s, n) : r.margine.trimitere_la(l, s, n);
+}
+
 } // namespace
 
 void trimise_noi(Trimise &t) {
@@ -66,10 +74,12 @@ bool trimise_proprie(Trimise &t, const char *text) {
 long trimise_golire(Retea &r, Legatura l) {
   Trimise &t = r.trimise;
   long dat = 0;
+  if (r.forma == 3 && canal_golire(r, l) < 0) {
+    return -1; // what was sealed before goes first
+  }
   for (;;) {
     if (t.proprie_n != 0 && (t.proprie_dat > 0 || intre_linii(t))) {
-      const long k =
-          r.margine.trimitere_la(l, t.proprie + t.proprie_dat, t.proprie_n - t.proprie_dat);
+      const long k = trimitere(r, l, t.proprie + t.proprie_dat, t.proprie_n - t.proprie_dat);
       if (k < 0) {
         return -1;
       }
@@ -90,14 +100,16 @@ long trimise_golire(Retea &r, Legatura l) {
     if (ramas < bucata) {
       bucata = static_cast<std::size_t>(ramas);
     }
-    if (t.proprie_n != 0) {
-      // Only to the end of the line under way: the own line goes next.
+    if (t.proprie_n != 0 || r.forma == 3) {
+      // Only to the end of the line under way: the own line goes next,
+      // and a sealed record holds whole lines, so the leaving record
+      // always falls between two of them.
       const void *nl = std::memchr(t.inel + de_la, '\n', bucata);
       if (nl != nullptr) {
         bucata = static_cast<std::size_t>(static_cast<const char *>(nl) - (t.inel + de_la)) + 1;
       }
     }
-    const long k = r.margine.trimitere_la(l, t.inel + de_la, bucata);
+    const long k = trimitere(r, l, t.inel + de_la, bucata);
     if (k < 0) {
       return -1;
     }

@@ -2,6 +2,7 @@
 // SHA-512 (its appendix B.3): the generator, both sides' elements, the
 // shared point through both keys, the initiator-responder session key;
 // and the elements every side must refuse.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -118,14 +119,14 @@ TEST(Cpace, NoElementAndTheNeutralOneAreRefused) {
   }
 }
 
-// A fresh scalar is one of the group's: below 2^252, and never the same.
-TEST(Cpace, FreshScalarsAreTheGroupsAndDiffer) {
-  unsigned char a[CPACE_SCALAR];
-  unsigned char b[CPACE_SCALAR];
-  cpace_scalar(a);
-  cpace_scalar(b);
-  EXPECT_EQ(a[CPACE_SCALAR - 1] & 0xf0, 0);
-  EXPECT_NE(text(a, sizeof a), text(b, sizeof b));
+// Random bytes made a scalar are one of the group's: below 2^252, the
+// rest of them kept.
+TEST(Cpace, RandomBytesMadeAScalarAreBelowTheGroupsOrder) {
+  unsigned char y[CPACE_SCALAR];
+  std::memset(y, 0xff, sizeof y);
+  cpace_scalar(y);
+  EXPECT_EQ(y[CPACE_SCALAR - 1], 0x0f);
+  EXPECT_EQ(y[0], 0xff);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // end, signals and stops included. When standard output is not a terminal,
 // or a terminal that understands no escape sequences, only the plain texts
 // are written.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -113,6 +114,36 @@ void CULORI_FEREASTRA() {
 void STERGERE() {
   if (terminal.secvente) {
     fereastra_noua(false);
+  }
+}
+
+/*
+ * The terminal still reads as the user left it, a line at a time with its
+ * own echo and editing: the line is read a byte at a time, nothing after it.
+ */
+bool LINIE_TERMINAL(const char *intrebare, char *text, std::size_t max) {
+  if (isatty(STDIN_FILENO) == 0 || max == 0) {
+    return false;
+  }
+  std::cerr << intrebare << std::flush;
+  std::size_t n = 0;
+  for (;;) {
+    char c = 0;
+    const ssize_t k = read(STDIN_FILENO, &c, 1);
+    if (k < 0 && errno == EINTR) {
+      continue;
+    }
+    if (k <= 0) {
+      text[0] = '\0';
+      return false;
+    }
+    if (c == '\n') {
+      text[n] = '\0';
+      return true;
+    }
+    if (n + 1 < max) {
+      text[n++] = c;
+    }
   }
 }
 

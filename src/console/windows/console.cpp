@@ -205,6 +205,35 @@ void STERGERE() {
   consola.motiv_sters = mesaj_pastrat();
 }
 
+/*
+ * The console still reads as the user left it, a line at a time with its
+ * own echo: the line is read a byte at a time, its CR LF end dropped.
+ */
+bool LINIE_TERMINAL(const char *intrebare, char *text, std::size_t max) {
+  HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mod = 0;
+  if (in == INVALID_HANDLE_VALUE || in == nullptr || GetConsoleMode(in, &mod) == 0 || max == 0) {
+    return false;
+  }
+  std::cerr << intrebare << std::flush;
+  std::size_t n = 0;
+  for (;;) {
+    char c = 0;
+    DWORD k = 0;
+    if (ReadFile(in, &c, 1, &k, nullptr) == 0 || k == 0) {
+      text[0] = '\0';
+      return false;
+    }
+    if (c == '\n') {
+      text[n] = '\0';
+      return true;
+    }
+    if (c != '\r' && n + 1 < max) {
+      text[n++] = c;
+    }
+  }
+}
+
 /* RESTAURARE: pending text is written out, then the attributes given back. */
 void RESTAURARE() {
   std::cout.flush();

@@ -9,7 +9,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -215,17 +214,3 @@ Legatura retea_ascultator() {
   return ascultator;
 }
 
-bool retea_aleator(unsigned char *b, std::size_t n) {
-  std::size_t luat = 0;
-  while (luat < n) {
-    const ssize_t k = getrandom(b + luat, n - luat, 0);
-    if (k < 0 && errno == EINTR) {
-      continue;
-    }
-    if (k <= 0) {
-      return false;
-    }
-    luat += static_cast<std::size_t>(k);
-  }
-  return true;
-}
