@@ -56,12 +56,15 @@ void comenzi_oaspete(const Retea &r, const char *port) {
       }
       const bool v6 = std::strchr(adrese[i], ':') != nullptr;
       const bool alt_port = std::strcmp(port, XSIO_PORT_IMPLICIT) != 0;
-      char comanda[MESAJ_MAX / 2];
-      std::snprintf(comanda, sizeof comanda, "xsio --conectare=%s%.63s%s%s%.5s%s%.31s",
-                    v6 ? "[" : "", adrese[i], v6 ? "]" : "", alt_port ? ":" : "",
-                    alt_port ? port : "", r.cu_cod ? " --cod=" : "", r.cu_cod ? r.cod : "");
+      char cod[COD_MAX + 16] = "";
+      if (r.cu_cod) {
+        std::snprintf(cod, sizeof cod, _(" --cod=%s"), r.cod);
+      }
       char text[MESAJ_MAX];
-      std::snprintf(text, sizeof text, _("de la celalalt calculator: %s"), comanda);
+      std::snprintf(text, sizeof text,
+                    _("de la celalalt calculator: xsio --conectare=%s%.63s%s%s%.5s%s"),
+                    v6 ? "[" : "", adrese[i], v6 ? "]" : "", alt_port ? ":" : "",
+                    alt_port ? port : "", cod);
       linie_erori(text);
     }
   }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The host says what the friend types. Started with --gazda in a network
 # namespace of its own, joined to a second one by a virtual cable, it lists
-# its addresses there as ready commands, the usual LAN ranges first, and
-# never loopback or link-local ones; the first command, typed in the second
-# namespace, joins the game. Skipped (77) where namespaces cannot be made
+# its addresses there as ready commands with the game's code, the usual
+# LAN ranges first, and never loopback or link-local ones; the first
+# command, typed in the second namespace, joins the game. Skipped (77) where namespaces cannot be made
 # (not root, or no ip).
 # Usage: adrese.sh XSIO
 set -u
@@ -18,13 +18,15 @@ ip -n "$oaspete" addr add 192.168.77.6/24 dev "$oaspete_if"
 ip netns exec "$gazda" "$xsio" --gazda </dev/null >"$work/gazda.out" 2>"$work/gazda.err" &
 pids+=($!)
 status=0
-expected="xsio: astept jucatorul 2 pe toate adresele port 6446
-xsio: de la celalalt calculator: xsio --conectare=192.168.77.5
-xsio: de la celalalt calculator: xsio --conectare=10.77.0.5
-xsio: de la celalalt calculator: xsio --conectare=203.0.113.5
-xsio: de la celalalt calculator: xsio --conectare=[fd77::5]"
 holds "$work/gazda.err" "[fd77::5]" 10 || true
-got=$(head -n 5 "$work/gazda.err")
+cod=$(sed -n 's/^xsio: codul jocului: //p' "$work/gazda.err")
+expected="xsio: astept jucatorul 2 pe toate adresele port 6446
+xsio: codul jocului: $cod
+xsio: de la celalalt calculator: xsio --conectare=192.168.77.5 --cod=$cod
+xsio: de la celalalt calculator: xsio --conectare=10.77.0.5 --cod=$cod
+xsio: de la celalalt calculator: xsio --conectare=203.0.113.5 --cod=$cod
+xsio: de la celalalt calculator: xsio --conectare=[fd77::5] --cod=$cod"
+got=$(head -n 6 "$work/gazda.err")
 if [ "$got" != "$expected" ]; then
   echo "the host said:"
   cat "$work/gazda.err"

@@ -74,12 +74,20 @@ gazda_cmd=("$xsio" --gazda=7414)
 if [ "$scenariu" = disparut ]; then
   gazda_cmd+=(--loc=20) # the seat's time as the host chose it, not its 2 minutes
 fi
+if [ "$scenariu" = simplu ]; then
+  gazda_cmd+=(--fara-cod) # a plain client plays only a game without a code
+fi
 ip netns exec "$gazda" "${gazda_cmd[@]}" <"$work/gazda.in" >"$work/gazda.out" \
   2>"$work/gazda.err" &
 gazda_pid=$!
 pids+=($gazda_pid)
 exec 3>"$work/gazda.in"
 holds "$work/gazda.err" "astept jucatorul 2" 10 || { echo "the host never listened"; exit 1; }
+cod=
+if [ "$scenariu" != simplu ]; then
+  holds "$work/gazda.err" "xsio: codul jocului: " 10 || { echo "no code shown"; exit 1; }
+  cod=$(sed -n 's/^xsio: codul jocului: //p' "$work/gazda.err")
+fi
 if [ "$scenariu" = simplu ]; then
   # A plain client from bash: greets, then says nothing more.
   ip netns exec "$oaspete" bash -c 'exec 5<>/dev/tcp/192.168.81.5/7414 &&
@@ -90,10 +98,10 @@ elif [ "$scenariu" = mutat ]; then
   # place (the same file) when the host moves.
   printf '192.168.81.5 gazda-xsio\n' >"$work/hosts"
   ip netns exec "$oaspete" unshare -m sh -c 'mount --bind "$0" /etc/hosts && exec "$@"' \
-    "$work/hosts" "${oaspete_cmd[@]}" --conectare=gazda-xsio:7414 \
+    "$work/hosts" "${oaspete_cmd[@]}" --conectare=gazda-xsio:7414 --cod="$cod" \
     <"$work/oaspete.in" >"$work/oaspete.out" 2>"$work/oaspete.err" &
 else
-  ip netns exec "$oaspete" "${oaspete_cmd[@]}" --conectare=192.168.81.5:7414 \
+  ip netns exec "$oaspete" "${oaspete_cmd[@]}" --conectare=192.168.81.5:7414 --cod="$cod" \
     <"$work/oaspete.in" >"$work/oaspete.out" 2>"$work/oaspete.err" &
 fi
 oaspete_pid=$!

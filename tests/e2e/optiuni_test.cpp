@@ -314,6 +314,20 @@ INSTANTIATE_TEST_SUITE_P(
         Gresit{{"--conectare=" + std::string(256, 'a')},
                "xsio: valoare gresita '--conectare=" + std::string(256, 'a') +
                    "'; vezi xsio --help\n"},
+        // The code: the guest's, in its form, never with --fara-cod; and
+        // a guest with neither, and no terminal to ask at.
+        Gresit{{"--conectare=h", "--cod=7-ploaie"},
+               "xsio: valoare gresita '--cod=7-ploaie' (un numar si doua cuvinte, ca "
+               "7-ploaie-masa); vezi xsio --help\n"},
+        Gresit{{"--gazda", "--cod=7-ploaie-masa"},
+               "xsio: optiune folosita fara --conectare '--cod=7-ploaie-masa'; vezi xsio --help\n"},
+        Gresit{{"--conectare=h", "--code=7-ploaie-masa", "--no-code"},
+               "xsio: optiuni care nu merg impreuna '--no-code'; vezi xsio --help\n"},
+        Gresit{{"--fara-cod"},
+               "xsio: optiune folosita fara --gazda sau --conectare '--fara-cod'; vezi xsio "
+               "--help\n"},
+        Gresit{{"--conectare=h"},
+               "xsio: lipseste codul jocului: xsio --conectare=ADRESA --cod=COD\n"},
         // A wrong argument wins over help asked for before it.
         Gresit{{"--help", "--versiune"},
                "xsio: optiune necunoscuta '--versiune'; vezi xsio --help\n"}));
@@ -344,6 +358,9 @@ TEST_P(OptiuniAdrese, TheAddressAndPortUsedAreTheOnesWritten) {
   std::vector<std::string> args;
   for (const std::string &a : GetParam().args) {
     args.push_back(cu_port(a, port));
+  }
+  if (args[0].rfind("--conectare", 0) == 0) {
+    args.push_back("--cod=1-alun-alun"); // nobody is asked for it
   }
   const std::string rand = cu_port(GetParam().primul_rand, port) + "\n";
   // A guest finds nobody there and ends; a host is ended once it listens.

@@ -66,7 +66,8 @@ TEST_P(LiniiLungi, BothSidesPlayTheSameGame) {
   ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2")) << citire(h.erori_cale);
   Proces o =
       lansare(fisier_temporar("oaspete", k.oaspete),
-              {"--conectare=127.0.0.1:" + std::to_string(port)}, Iesire::fisier, nativ("oaspete"));
+              {"--conectare=127.0.0.1:" + std::to_string(port), cod_gazda(h)}, Iesire::fisier,
+              nativ("oaspete"));
   const Rezultat ro = sfarsit(o);
   const Rezultat rh = sfarsit(h);
   const std::string jh = jocul_aratat(rh.iesire), jo = jocul_aratat(ro.iesire);

@@ -29,13 +29,20 @@ namespace {
 
 const std::string sesiuni = std::string(XSIO_SESSIONS) + "/../retea/";
 
+// The plain forms, which the test's own peers speak; and a code for a
+// guest that never reaches a game of xsio.
+const std::string FARA_COD = "--fara-cod";
+const std::string UN_COD = "--cod=1-alun-alun";
+
 std::string gazda(int port, const std::string &adresa = "127.0.0.1") {
   return "--gazda=" + adresa + ":" + std::to_string(port);
 }
 
 /* Starts a host on `port` and waits until it listens. */
-Proces gazduire(const std::string &intrare, int port, const std::string &adresa = "127.0.0.1") {
-  Proces h = lansare(intrare, {gazda(port, adresa)}, Iesire::fisier, nativ("gazda"));
+Proces gazduire(const std::string &intrare, int port, const std::string &adresa = "127.0.0.1",
+                bool simplu = false) {
+  Proces h = lansare(intrare, simplu ? std::vector<std::string>{gazda(port, adresa), FARA_COD}
+                            : std::vector<std::string>{gazda(port, adresa)}, Iesire::fisier, nativ("gazda"));
   EXPECT_TRUE(asteptare_erori(h, "astept jucatorul 2")) << "the host never listened";
   return h;
 }
@@ -56,7 +63,7 @@ TEST_P(Retea, EachSideWritesExactlyItsBytesAndStatus) {
   const std::string baza = sesiuni + k.nume;
   const int port = port_liber();
   Proces h = gazduire(baza + ".gazda.in", port);
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)},
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port), cod_gazda(h)},
                      Iesire::fisier, nativ("oaspete"));
   const Rezultat ro = sfarsit(o);
   const Rezultat rh = sfarsit(h);
@@ -87,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
  * result, for what it said.
  */
 Rezultat joc_cu_oaspete(Proces &h, int port, const std::string &baza,
-                        const std::string &adresa = "127.0.0.1") {
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=" + adresa + ":" + std::to_string(port)});
+                        const std::string &adresa = "127.0.0.1", bool simplu = false) {
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=" + adresa + ":" + std::to_string(port),
+                                            simplu ? FARA_COD : cod_gazda(h)});
   const Rezultat ro = sfarsit(o);
   const Rezultat rh = sfarsit(h);
   EXPECT_EQ(ro.status, 0) << ro.erori;
@@ -114,7 +122,7 @@ TEST(ReteaPlecare, TheOtherSideLeavingEndsTheGameAtOnce) {
   Proces h = lansare("", {gazda(port)}, Iesire::fisier, nativ("gazda"));
   ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
   Proces o =
-      lansare(fisier_temporar("pleaca", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port)},
+      lansare(fisier_temporar("pleaca", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port), cod_gazda(h)},
               Iesire::fisier, nativ("oaspete"));
   ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
   // The host shows player 2's move, then waits at player 1's prompt.
@@ -138,7 +146,7 @@ TEST(ReteaPlecare, AHostThatLeavesRightAfterItsGreetingIsAGameThatEnded) {
   int port = 0;
   const int l = ascultator(port);
   ASSERT_GE(l, 0);
-  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port), FARA_COD});
   const int c = accept(l, nullptr, nullptr);
   ASSERT_GE(c, 0);
   EXPECT_EQ(primeste(c, "XSIO 2\n"), "XSIO 2\n");
@@ -150,7 +158,9 @@ TEST(ReteaPlecare, AHostThatLeavesRightAfterItsGreetingIsAGameThatEnded) {
   close(l);
   const std::string unde = "127.0.0.1 port " + std::to_string(port);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.erori, "xsio: ma conectez la " + unde + "\nxsio: conectat la " + unde +
+  EXPECT_EQ(r.erori, "xsio: ma conectez la " + unde +
+                         "\nxsio: fara cod: oricine din retea poate citi si prelua acest joc"
+                         "\nxsio: conectat la " + unde +
                          "\nxsio: celalalt jucator a iesit din joc\n");
   EXPECT_NE(r.iesire.find("W  E  L  C  O  M  E"), std::string::npos) << r.iesire;
 }
@@ -179,7 +189,7 @@ std::string fara_numar(int s) {
 // entry to it, and the two screens would play different games.
 TEST(ReteaSimpla, APlainGuestGetsNoCountLines) {
   const int port = port_liber();
-  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port), FARA_COD});
   ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
   const int s = conectare(port);
   ASSERT_GE(s, 0);
@@ -202,7 +212,7 @@ TEST(ReteaSimpla, APlainHostGetsNoCountLines) {
   int port = 0;
   const int l = ascultator(port);
   ASSERT_GE(l, 0);
-  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port), FARA_COD});
   const int c = accept(l, nullptr, nullptr);
   ASSERT_GE(c, 0);
   EXPECT_EQ(primeste(c, "XSIO 2\n"), "XSIO 2\n");
@@ -228,7 +238,7 @@ class Salut : public ::testing::TestWithParam<const char *> {};
 TEST_P(Salut, TheHostTurnsAWrongGreetingAwayAndKeepsWaiting) {
   const std::string baza = sesiuni + "castiga_jucatorul_1";
   const int port = port_liber();
-  Proces h = gazduire(baza + ".gazda.in", port);
+  Proces h = gazduire(baza + ".gazda.in", port, "127.0.0.1", true);
   const int rau = conectare(port);
   ASSERT_GE(rau, 0);
   EXPECT_EQ(primeste(rau, "\n"), "XSIO 2\n");
@@ -240,7 +250,7 @@ TEST_P(Salut, TheHostTurnsAWrongGreetingAwayAndKeepsWaiting) {
       << citire(h.erori_cale);
   EXPECT_EQ(primeste(rau), "") << "the connection is closed";
   close(rau);
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port), FARA_COD});
   const Rezultat ro = sfarsit(o);
   const Rezultat rh = sfarsit(h);
   EXPECT_EQ(rh.status, 0);
@@ -260,14 +270,14 @@ INSTANTIATE_TEST_SUITE_P(Greetings, Salut,
 TEST(ReteaSalut, SilentConnectionsNeverHoldUpAProperGuest) {
   const std::string baza = sesiuni + "castiga_jucatorul_1";
   const int port = port_liber();
-  Proces h = gazduire(baza + ".gazda.in", port);
+  Proces h = gazduire(baza + ".gazda.in", port, "127.0.0.1", true);
   int tacute[2];
   for (int &t : tacute) {
     t = conectare(port);
     ASSERT_GE(t, 0);
     EXPECT_EQ(primeste(t, "\n"), "XSIO 2\n");
   }
-  const Rezultat rh = joc_cu_oaspete(h, port, baza);
+  const Rezultat rh = joc_cu_oaspete(h, port, baza, "127.0.0.1", true);
   EXPECT_EQ(rh.erori.find("respinsa"), std::string::npos) << rh.erori;
   for (const int t : tacute) {
     EXPECT_EQ(primeste(t), "") << "closed by the host";
@@ -281,7 +291,7 @@ TEST(ReteaSalut, SilentConnectionsNeverHoldUpAProperGuest) {
 TEST(ReteaSalut, AGuestThatLeftBeforeTheGameIsNeverTaken) {
   const std::string baza = sesiuni + "castiga_jucatorul_1";
   const int port = port_liber();
-  Proces h = gazduire(baza + ".gazda.in", port);
+  Proces h = gazduire(baza + ".gazda.in", port, "127.0.0.1", true);
   ASSERT_EQ(kill(h.pid, SIGSTOP), 0);
   const int plecat = conectare(port); // the system takes it while the host is stopped
   ASSERT_GE(plecat, 0);
@@ -289,7 +299,7 @@ TEST(ReteaSalut, AGuestThatLeftBeforeTheGameIsNeverTaken) {
   close(plecat);
   ASSERT_EQ(kill(h.pid, SIGCONT), 0);
   EXPECT_TRUE(asteptare_erori(h, "inchisa inainte de joc; astept")) << citire(h.erori_cale);
-  joc_cu_oaspete(h, port, baza);
+  joc_cu_oaspete(h, port, baza, "127.0.0.1", true);
 }
 
 /*
@@ -330,7 +340,7 @@ bool deschisa(int s) {
 // oldest give way, so the newest, which may be the player, is heard out.
 TEST(ReteaSalut, ANinthWaitingConnectionMakesTheOldestGiveWay) {
   const int port = port_liber();
-  Proces h = gazduire("", port);
+  Proces h = gazduire("", port, "127.0.0.1", true);
   std::vector<int> tacute;
   for (int i = 0; i < 9; i++) {
     tacute.push_back(conectare(port));
@@ -353,7 +363,7 @@ TEST(ReteaSalut, ANinthWaitingConnectionMakesTheOldestGiveWay) {
 // the last one's is up, and the second is still heard out then.
 TEST(ReteaSalut, ASilentConnectionIsTurnedAwayAtItsOwnTime) {
   const int port = port_liber();
-  Proces h = gazduire("", port);
+  Proces h = gazduire("", port, "127.0.0.1", true);
   const int prima = conectare(port);
   ASSERT_GE(prima, 0);
   EXPECT_EQ(primeste(prima, "\n"), "XSIO 2\n");
@@ -390,7 +400,7 @@ TEST(ReteaSalut, ASilentConnectionIsTurnedAwayAtItsOwnTime) {
 // once, while the game goes on: not only when the host ends.
 TEST(ReteaSalut, TheOtherWaitingConnectionsAreClosedAsTheGameStarts) {
   const int port = port_liber();
-  Proces h = gazduire("", port);
+  Proces h = gazduire("", port, "127.0.0.1", true);
   const int tacuta = conectare(port);
   ASSERT_GE(tacuta, 0);
   EXPECT_EQ(primeste(tacuta, "\n"), "XSIO 2\n");
@@ -407,7 +417,7 @@ TEST(ReteaSalut, TheOtherWaitingConnectionsAreClosedAsTheGameStarts) {
 
 TEST(ReteaOstila, ALineOver1024BytesIsAProtocolError) {
   const int port = port_liber();
-  Proces h = gazduire(fisier_temporar("lunga", "x\n5\n"), port);
+  Proces h = gazduire(fisier_temporar("lunga", "x\n5\n"), port, "127.0.0.1", true);
   const int s = oaspete_fals(h, port);
   ASSERT_GE(s, 0);
   trimite(s, std::string(1025, '7') + "\n");
@@ -421,7 +431,7 @@ TEST(ReteaOstila, ALineOver1024BytesIsAProtocolError) {
 // does not wait for the rest of a line it will refuse anyway.
 TEST(ReteaOstila, ALineOver1024BytesIsAProtocolErrorBeforeItEnds) {
   const int port = port_liber();
-  Proces h = gazduire(fisier_temporar("lunga", "x\n5\n"), port);
+  Proces h = gazduire(fisier_temporar("lunga", "x\n5\n"), port, "127.0.0.1", true);
   const int s = oaspete_fals(h, port);
   ASSERT_GE(s, 0);
   trimite(s, std::string(1025, '7'));
@@ -433,7 +443,7 @@ TEST(ReteaOstila, ALineOver1024BytesIsAProtocolErrorBeforeItEnds) {
 
 TEST(ReteaOstila, ALineOf1024BytesIsAnEntry) {
   const int port = port_liber();
-  Proces h = gazduire(fisier_temporar("limita", "x\n5\n"), port);
+  Proces h = gazduire(fisier_temporar("limita", "x\n5\n"), port, "127.0.0.1", true);
   const int s = oaspete_fals(h, port);
   ASSERT_GE(s, 0);
   trimite(s, std::string(1023, '0') + "1\n");
@@ -448,7 +458,7 @@ TEST(ReteaOstila, ALineOf1024BytesIsAnEntry) {
 
 TEST(ReteaOstila, RandomBytesNeverReachTheOutputUnescaped) {
   const int port = port_liber();
-  Proces h = gazduire(fisier_temporar("aleator", "x\n5\n"), port);
+  Proces h = gazduire(fisier_temporar("aleator", "x\n5\n"), port, "127.0.0.1", true);
   const int s = oaspete_fals(h, port);
   ASSERT_GE(s, 0);
   std::mt19937 gen(20261215);
@@ -502,7 +512,7 @@ TEST(ReteaOstila, RandomBytesNeverReachTheOutputUnescaped) {
 // a character that takes no cell of its own as ?.
 TEST(ReteaOstila, TheOtherPlayersEntryShowsAsTypedTextShows) {
   const int port = port_liber();
-  Proces h = gazduire(fisier_temporar("utf8", "x\n5\n"), port);
+  Proces h = gazduire(fisier_temporar("utf8", "x\n5\n"), port, "127.0.0.1", true);
   const int s = oaspete_fals(h, port);
   ASSERT_GE(s, 0);
   trimite(s, "\xc4\x83\xe4\xb8\xad\x01\xff\xcc\x81\n");
@@ -516,7 +526,7 @@ TEST(ReteaOstila, TheOtherPlayersEntryShowsAsTypedTextShows) {
 
 TEST(ReteaOstila, AConnectionClosedMidLineEndsWithThatLine) {
   const int port = port_liber();
-  Proces h = gazduire(fisier_temporar("taiat", "x\n5\n3\n"), port);
+  Proces h = gazduire(fisier_temporar("taiat", "x\n5\n3\n"), port, "127.0.0.1", true);
   const int s = conectare(port);
   ASSERT_GE(s, 0);
   trimite(s, "XSIO 1\n");
@@ -535,7 +545,7 @@ TEST(ReteaOstila, AConnectionClosedMidLineEndsWithThatLine) {
 TEST(ReteaOstila, ASecondConnectionDuringAGameChangesNothing) {
   const std::string baza = sesiuni + "castiga_jucatorul_1";
   const int port = port_liber();
-  Proces h = gazduire(baza + ".gazda.in", port);
+  Proces h = gazduire(baza + ".gazda.in", port, "127.0.0.1", true);
   const int s = oaspete_fals(h, port);
   ASSERT_GE(s, 0);
   const int al_doilea = conectare(port);
@@ -554,7 +564,7 @@ TEST(ReteaOstila, ASecondConnectionDuringAGameChangesNothing) {
 TEST(ReteaOstila, JoiningWhereNothingListensEndsWithStatusThree) {
   const int port = port_liber();
   const Rezultat r = rulare(fisier_temporar("nimeni", "1\n"), Iesire::fisier,
-                            {"--conectare=127.0.0.1:" + std::to_string(port)});
+                            {"--conectare=127.0.0.1:" + std::to_string(port), UN_COD});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.iesire, "");
   EXPECT_EQ(r.erori, "xsio: ma conectez la 127.0.0.1 port " + std::to_string(port) +
@@ -583,7 +593,7 @@ TEST(ReteaOstila, JoiningAHostThatDoesNotAnswerGivesUpWithin10Seconds) {
   }
   const auto inceput = std::chrono::steady_clock::now();
   const Rezultat r = rulare(fisier_temporar("fara_raspuns", "1\n"), Iesire::fisier,
-                            {"--conectare=127.0.0.1:" + std::to_string(port)});
+                            {"--conectare=127.0.0.1:" + std::to_string(port), UN_COD});
   const auto durata = std::chrono::steady_clock::now() - inceput;
   for (const int s : pline) {
     close(s);
@@ -606,7 +616,7 @@ TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {
   const int l = ascultator(port);
   ASSERT_GE(l, 0);
   Proces o =
-      lansare(fisier_temporar("server", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port)});
+      lansare(fisier_temporar("server", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port), UN_COD});
   const int c = accept(l, nullptr, nullptr);
   ASSERT_GE(c, 0);
   trimite(c, "SSH-2.0-OpenSSH_9.2\r\n");
@@ -628,7 +638,7 @@ TEST(ReteaOstila, AHostThatSaysNothingIsToldAsNotAnswering) {
   const int l = ascultator(port);
   ASSERT_GE(l, 0);
   Proces o =
-      lansare(fisier_temporar("tacut", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port)});
+      lansare(fisier_temporar("tacut", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port), UN_COD});
   const int c = accept(l, nullptr, nullptr);
   ASSERT_GE(c, 0);
   const Rezultat r = sfarsit(o);

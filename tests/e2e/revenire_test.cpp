@@ -1,6 +1,7 @@
-// A break in a game at two computers in the framed form, over loopback,
-// with a peer of the test's own on the other side: who may take the seat
-// back, and which lines go again once the connection is back.
+// A break in a game at two computers in the framed form (without a
+// code), over loopback, with a peer of the test's own on the other side:
+// who may take the seat back, and which lines go again once the
+// connection is back. And a sealed game's return after a stop.
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -55,7 +56,7 @@ std::size_t de_cate_ori(const std::string &tot, const std::string &parte) {
 // lines, and gets the second once, after the host's count.
 TEST(ReteaRevenire, OnlyTheTokenTakesTheSeatBackAndTheMissingLineComesOnce) {
   const int port = port_liber();
-  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
   const int s = conectare(port);
   ASSERT_GE(s, 0);
@@ -129,7 +130,7 @@ TEST_P(ReteaRevenireOaspete, SendsAgainOnlyWhatTheHostLacks) {
   int port = 0;
   const int l = ascultator(port);
   ASSERT_GE(l, 0);
-  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   const int c = primire_in(l);
   ASSERT_GE(c, 0);
   const std::string jeton(32, 'a');
@@ -167,7 +168,7 @@ namespace {
  * guest of the test's own joined to it: the guest's socket, or -1.
  */
 int gazda_si_oaspete(int port, Proces &h) {
-  h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
+  h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   if (!asteptare_erori(h, "astept jucatorul 2")) {
     return -1;
   }
@@ -219,7 +220,7 @@ TEST(ReteaOcupat, ASecondGuestIsToldAtOnceThatTheGameHasItsPlayerTwo) {
   ASSERT_EQ(write(h.intrare_fd, "x\n", 2), 2);
   primeste(s, "Lx\n");
   const Rezultat doi =
-      rulare("", Iesire::fisier, {"--conectare=127.0.0.1:" + std::to_string(port)});
+      rulare("", Iesire::fisier, {"--conectare=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   EXPECT_EQ(doi.status, 4) << doi.erori;
   EXPECT_EQ(doi.iesire, "") << "a window was opened";
   const std::string unde = "127.0.0.1 port " + std::to_string(port);
@@ -243,7 +244,7 @@ namespace {
  * asks player 2 for a move; -1 otherwise.
  */
 int oaspete_la_joc(int l, int port, int loc_s, Proces &o) {
-  o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   const int c = primire_in(l);
   if (c < 0) {
     return -1;
@@ -331,7 +332,7 @@ TEST(ReteaRevenire, AHostStoppedAWhileTakesItsGuestBackAndCallsNoneOfItsTriesASt
   const int port = port_liber();
   Proces h = lansare("", {"--gazda=127.0.0.1:" + std::to_string(port)});
   ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
-  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port)});
+  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port), cod_gazda(h)});
   ASSERT_TRUE(asteptare_erori(h, "s-a conectat"));
   ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
   ASSERT_TRUE(asteptare_iesire(o, "JUCATOR 2 INTRODU POZITIA=")) << citire(o.iesire_cale);

@@ -200,6 +200,26 @@ bool asteptare_erori(const Proces &p, const std::string &text, int secunde) {
                         });
 }
 
+std::string cod_gazda(const Proces &gazda) {
+  const std::string semn = "xsio: codul jocului: ";
+  std::string cod; // once its line is whole
+  pana_la_termen(
+      [&] {
+        const std::string e = citire(gazda.erori_cale);
+        const std::size_t i = e.find(semn);
+        const std::size_t sf = i == std::string::npos ? i : e.find('\n', i);
+        if (sf != std::string::npos) {
+          cod = e.substr(i + semn.size(), sf - i - semn.size());
+        }
+        return !cod.empty();
+      },
+      std::chrono::seconds(10), [&] {
+        pauza_scurta();
+        return !iesit(gazda.pid);
+      });
+  return cod.empty() ? "" : "--cod=" + cod;
+}
+
 bool asteptare_iesire(const Proces &p, const std::string &text, std::size_t n) {
   auto gata = [&] {
     const std::string s = citire(p.iesire_cale);

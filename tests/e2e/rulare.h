@@ -57,6 +57,10 @@ bool nativ(const char *rol);
 // Waits (at most `secunde`) until the program's standard error holds `text`.
 bool asteptare_erori(const Proces &p, const std::string &text, int secunde = 10);
 
+// The game's code a host shows on standard error, as the guest's option
+// "--cod=CODE", waited for (at most 10 s); empty when none came.
+std::string cod_gazda(const Proces &gazda);
+
 // Waits (at most 10 s) until the program's standard output holds `text` n times.
 bool asteptare_iesire(const Proces &p, const std::string &text, std::size_t n = 1);
 

@@ -147,7 +147,7 @@ TEST_F(EcranScreen, NoCellShowsTheOuterTerminalsOwnBackground) {
 // in place, leave no cell in the outer terminal's own background.
 TEST_F(EcranScreen, TheNoticeAndTheCountAreClearedInTheWindowsColours) {
   const int port = port_liber();
-  Ecran e(24, 80, mediu(), {"--gazda=127.0.0.1:" + std::to_string(port)});
+  Ecran e(24, 80, mediu(), {"--gazda=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   ASSERT_TRUE(e.pana_cand([&] { return e.text().find("astept jucatorul 2") != std::string::npos; }))
       << e.text();
   const int s = conectare(port);

@@ -112,8 +112,24 @@ inline long apel_sistem(pid_t pid) {
   return f ? n : -1;
 }
 
+// The game's code a host shows on its terminal after `semn` ("xsio:
+// codul jocului: ", or in another language its words), waited for; empty
+// when none shows.
+inline std::string cod_aratat(Ecran &gazda, const std::string &semn = "xsio: codul jocului: ") {
+  std::string cod;
+  gazda.pana_cand([&] {
+    const std::string t = gazda.text();
+    const std::size_t i = t.find(semn);
+    const std::size_t sf = i == std::string::npos ? i : t.find_first_of(" \n", i + semn.size());
+    cod = sf == std::string::npos ? "" : t.substr(i + semn.size(), sf - i - semn.size());
+    return !cod.empty();
+  });
+  return cod;
+}
+
 // Two terminals of 30 x 80, one game at two computers over 127.0.0.1: the
-// host (player 1), started first, and once it listens the guest.
+// host (player 1), started first, and once it listens the guest, with the
+// code the host shows.
 struct DouaTerminale {
   const std::string port = std::to_string(port_liber());
   Ecran gazda{30, 80, {}, {"--gazda=127.0.0.1:" + port}};
@@ -123,7 +139,8 @@ struct DouaTerminale {
   DouaTerminale() {
     asculta = gazda.pana_cand(
         [&] { return gazda.text().find("astept jucatorul 2") != std::string::npos; });
-    oaspete = std::make_unique<Ecran>(30, 80, std::vector<std::string>{},
-                                      std::vector<std::string>{"--conectare=127.0.0.1:" + port});
+    oaspete = std::make_unique<Ecran>(
+        30, 80, std::vector<std::string>{},
+        std::vector<std::string>{"--conectare=127.0.0.1:" + port, "--cod=" + cod_aratat(gazda)});
   }
 };

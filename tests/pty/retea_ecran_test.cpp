@@ -108,7 +108,8 @@ int oaspete_cu_erori(std::optional<Ecran> &pornit, int ascultare, int port,
   {
     ProgramInlocuit prin({"sh", "-c", "exec \"$0\" \"$@\" 2>" + erori, XSIO_BIN});
     pornit.emplace(24, 80, std::vector<std::string>{},
-                   std::vector<std::string>{"--conectare=127.0.0.1:" + std::to_string(port)});
+                   std::vector<std::string>{"--conectare=127.0.0.1:" + std::to_string(port),
+                                            "--fara-cod"});
   }
   const int s = accept(ascultare, nullptr, nullptr);
   close(ascultare);
@@ -135,7 +136,7 @@ TEST_P(ReteaMotiv, TheReasonIsOnThePlayersScreenAfterTheWindowCloses) {
     ASSERT_GE(ascultare, 0);
   }
   const std::string adresa = "127.0.0.1:" + std::to_string(port);
-  Ecran e(24, 80, {}, {(k.gazda ? "--gazda=" : "--conectare=") + adresa});
+  Ecran e(24, 80, {}, {(k.gazda ? "--gazda=" : "--conectare=") + adresa, "--fara-cod"});
   int s = -1;
   if (k.gazda) {
     ASSERT_TRUE(e.pana_cand([&] {
@@ -308,7 +309,7 @@ TEST(ReteaFaraCititor, APeerThatNeverReadsLeavesTheGameResponsive) {
   int teava[2];
   ASSERT_EQ(pipe2(teava, O_CLOEXEC), 0);
   ASSERT_EQ(fcntl(teava[1], F_SETFL, O_NONBLOCK), 0);
-  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)}, "user@host:~$ xsio\r\n",
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--fara-cod"}, "user@host:~$ xsio\r\n",
           IN_PRIM_PLAN, teava[0]);
   close(teava[0]);
   ASSERT_TRUE(e.pana_cand([&] { return e.text().find("astept jucatorul 2") != std::string::npos; }))
@@ -399,7 +400,7 @@ void oaspete_cu_jeton(Ecran &e, int port, int &s, std::string &jeton) {
 // the seat again and the notice is as before.
 TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
   const int port = port_liber();
-  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)});
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   int s = -1;
   std::string jeton;
   ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
@@ -441,7 +442,7 @@ TEST(ReteaCadereEcran, TheNoticeCountsDownTheSeatsTimeUntilTheGuestIsBack) {
 // the prompt.
 TEST(ReteaCadereEcran, APromptOpenShowsAgainBelowEachMessage) {
   const int port = port_liber();
-  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)});
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   int s = -1;
   std::string jeton;
   ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
@@ -482,7 +483,7 @@ TEST(ReteaCadereEcran, APromptOpenShowsAgainBelowEachMessage) {
 // the first one left of it: its countdown starts from the top.
 TEST(ReteaCadereEcran, ASecondBreakGetsTheSeatsWholeTime) {
   const int port = port_liber();
-  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--loc=30"});
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--loc=30", "--fara-cod"});
   int s = -1;
   std::string jeton;
   ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
@@ -516,7 +517,7 @@ TEST(ReteaCadereEcran, ASecondBreakGetsTheSeatsWholeTime) {
 // game ends as it should.
 TEST(ReteaCadereEcran, AnAnswerTypedInABreakWaitsWithTheTimeShown) {
   const int port = port_liber();
-  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--loc=30"});
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--loc=30", "--fara-cod"});
   int s = -1;
   std::string jeton;
   ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
@@ -554,7 +555,7 @@ TEST(ReteaCadereEcran, AnAnswerTypedInABreakWaitsWithTheTimeShown) {
 // updated in place, so the board and the prompt stay on the screen.
 TEST(ReteaStraini, StrangersAreCountedInOneLineAndTheBoardStays) {
   const int port = port_liber();
-  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port)});
+  Ecran e(24, 80, {}, {"--gazda=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   int s = -1;
   std::string jeton;
   ASSERT_NO_FATAL_FAILURE(oaspete_cu_jeton(e, port, s, jeton));
@@ -590,7 +591,7 @@ TEST(ReteaCtrlC, CtrlCIsALeavingNeverABreak) {
   int port = 0;
   const int l = ascultator(port);
   ASSERT_GE(l, 0);
-  Ecran e(24, 80, {}, {"--conectare=127.0.0.1:" + std::to_string(port)});
+  Ecran e(24, 80, {}, {"--conectare=127.0.0.1:" + std::to_string(port), "--fara-cod"});
   const int s = accept(l, nullptr, nullptr);
   close(l);
   ASSERT_GE(s, 0);
@@ -627,7 +628,7 @@ TEST(ReteaLimbi, EachScreenInItsOwnLanguage) {
     return h.text().find("xsio: waiting for player 2 on 127.0.0.1 port " + port) !=
            std::string::npos;
   })) << h.text();
-  Ecran o(30, 80, {}, {"--conectare=127.0.0.1:" + port});
+  Ecran o(30, 80, {}, {"--conectare=127.0.0.1:" + port, "--cod=" + cod_aratat(h, "xsio: the game's code: ")});
   ASSERT_TRUE(h.asteapta_prompt("PLAYER 1 CHOOSE YOUR SYMBOL")) << h.text();
   EXPECT_GE(rand_exact(h, "PLAYER 1: you, PLAYER 2: at the other computer"), 0) << h.text();
   ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_scurt(1))) << o.text();
