@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The options' completion, as a person at bash meets it: loaded into an
-# interactive bash in a terminal (tmux), `xsio --n<Tab>` completes to
+# interactive bash in a terminal (tmux), `xsio --ni<Tab>` completes to
 # `xsio --nivel=`, Tab twice then lists the three levels, and
 # `xsio --calculator=<Tab><Tab>` lists 1 and 2; the English names as the
 # Romanian ones, `--level=` with its English values. Skipped (77) without
@@ -36,7 +36,7 @@ keys() {
 status=0
 keys "PS1='> '; source '$data/xsio.bash-completion'; clear; echo ready" Enter
 screen_shows '^ready$' || exit 1
-keys 'xsio --n' Tab
+keys 'xsio --ni' Tab
 screen_shows '^> xsio --nivel=$' || status=1
 keys Tab Tab
 screen_shows '^greu  *mediu  *usor *$' || status=1

@@ -55,32 +55,33 @@ bool hex(char c) {
 }
 
 /*
- * The greeting's form read plainly: 1 "XSIO 1", 2 "XSIO 2", 3 "XSIO 2",
+ * The greeting's form read plainly: 1 "XSIO 1", 2 "XSIO 2", 3 "XSIO 3", 4
+ * "XSIO 2",
  * 32 hex digits and a count of 1 to 19 digits, each with its line end; 0
  * for anything else. With `inceput`, whether s is a start of one of them.
  */
 int forma(const std::string &s, bool inceput) {
-  const std::string forme[] = {"XSIO 1\n", "XSIO 2\n"};
-  for (int i = 0; i < 2; i++) {
+  const std::string forme[] = {"XSIO 1\n", "XSIO 2\n", "XSIO 3\n"};
+  for (int i = 0; i < 3; i++) {
     if (s == forme[i] || (inceput && forme[i].compare(0, s.size(), s) == 0)) {
       return i + 1;
     }
   }
   const std::string cap = "XSIO 2 ";
   if (s.compare(0, cap.size(), cap) != 0) {
-    return inceput && cap.compare(0, s.size(), s) == 0 ? 3 : 0;
+    return inceput && cap.compare(0, s.size(), s) == 0 ? 4 : 0;
   }
   std::size_t i = cap.size();
   for (std::size_t k = 0; k < 32; k++, i++) {
     if (i == s.size()) {
-      return inceput ? 3 : 0;
+      return inceput ? 4 : 0;
     }
     if (!hex(s[i])) {
       return 0;
     }
   }
   if (i == s.size()) {
-    return inceput ? 3 : 0;
+    return inceput ? 4 : 0;
   }
   if (s[i++] != ' ') {
     return 0;
@@ -91,9 +92,9 @@ int forma(const std::string &s, bool inceput) {
     cifre++;
   }
   if (i == s.size()) {
-    return inceput && cifre <= 19 && s.size() < SALUT_MAX ? 3 : 0;
+    return inceput && cifre <= 19 && s.size() < SALUT_MAX ? 4 : 0;
   }
-  return s[i] == '\n' && i + 1 == s.size() && cifre >= 1 && cifre <= 19 ? 3 : 0;
+  return s[i] == '\n' && i + 1 == s.size() && cifre >= 1 && cifre <= 19 ? 4 : 0;
 }
 
 } // namespace

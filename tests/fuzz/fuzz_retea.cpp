@@ -1,5 +1,7 @@
-// Fuzz target: the connection's whole machine, host or guest, on events
-// the input chooses: bytes from the other side on the game's connection,
+// Fuzz target: the connection's whole machine, host or guest, framed or
+// sealed, on events the input chooses: bytes from the other side on the
+// game's connection (sealed records too, with the stand-in cryptography
+// of cifru_proba.cpp),
 // the time going on, lines the player types, the end of its input, the
 // connection closing, failing or going silent, strangers and returning
 // guests at the host, tries at the guest that are refused or hang. After
@@ -49,7 +51,20 @@ const char *const saluturi[] = {"XSIO 1\n",
                                 "XSIO 2 000102030405060708090a0b0c0d0e0f 0\n",
                                 "XSIO 2 000102030405060708090a0b0c0d0e0f 3\n",
                                 "GET /\n",
-                                ""};
+                                "",
+                                "XSIO 3\n"};
+
+/* A sealed record of text s, as the stand-in seals it. */
+std::string inregistrare(const std::string &s) {
+  const std::size_t n = s.size() + ETICHETA_LUNG;
+  return std::string{static_cast<char>(n >> 8), static_cast<char>(n & 0xff)} + s +
+         std::string(ETICHETA_LUNG, '\0');
+}
+
+/* A record of the handshake, in the clear. */
+std::string clar(const std::string &s) {
+  return std::string{static_cast<char>(s.size() >> 8), static_cast<char>(s.size() & 0xff)} + s;
+}
 
 Retea r{};
 
@@ -58,23 +73,38 @@ Retea r{};
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   Intrare in{data, size};
   lume = Lume{};
-  const bool gazda = in.octet() % 2 == 0;
+  const uint8_t cum = in.octet();
+  const bool gazda = cum % 2 == 0;
+  const bool pecetluit = cum & 2;
   masina_noua(r, MARGINE_LUME, 1000 * (1 + in.octet() % 180));
   long long acum = 1000000;
   lume.asculta = gazda;
   tinta_noua(r, "gazda", "1");
-  // A guest has its token and the seat's time from the host, as it joins.
-  const std::string jeton =
-      "J 000102030405060708090a0b0c0d0e0f\nT " + std::to_string(1 + in.octet() % 180) + "\n";
-  masina_pornire(r, lume.noua(gazda ? "" : jeton), 2, gazda, acum);
+  // A guest has its token and the seat's time from the host, as it joins;
+  // sealed, the keys of a proved code and the seat's time.
+  const std::string loc = "T " + std::to_string(1 + in.octet() % 180) + "\n";
+  const std::string jeton = "J 000102030405060708090a0b0c0d0e0f\n" + loc;
+  if (pecetluit) {
+    r.cu_cod = true;
+    std::snprintf(r.cod, sizeof r.cod, "7-ploaie-masa");
+    r.gazda = gazda;
+    Asteptat dovedit{};
+    recunoastere_legare(r, dovedit);
+  }
+  masina_pornire(r, lume.noua(gazda ? "" : pecetluit ? inregistrare(loc) : jeton), pecetluit ? 3 : 2,
+                 gazda, acum);
   for (int pasi = 0; pasi < 400 && in.n > 0; pasi++) {
     const uint8_t ce = in.octet();
     const Legatura joc = r.conexiune;
     switch (ce % 10) {
     case 0:
-    case 1:
       if (joc >= 0) {
         lume[joc].intrare += in.bucata();
+      }
+      break;
+    case 1:
+      if (joc >= 0) {
+        lume[joc].intrare += pecetluit ? inregistrare(in.bucata()) : in.bucata();
       }
       break;
     case 2:
@@ -96,7 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
       break;
     case 6: {
       const uint8_t k = in.octet();
-      const std::string salut = k % 2 == 0 ? saluturi[(k / 2) % 6] : in.bucata();
+      std::string salut = k % 2 == 0 ? saluturi[(k / 2) % 7] : in.bucata();
+      if (salut == "XSIO 3\n" && k & 8) {
+        // A guest coming back, its proof the stand-in's (zeros) or not.
+        salut += clar("V" + std::string(16, 'n') + std::string(8, '\0') +
+                      std::string(32, k & 16 ? 'p' : '\0'));
+      }
       const Legatura l = lume.noua(salut, "10.0.0.9 port 9");
       lume[l].apoi = k % 5 == 0 ? 0 : -1;
       lume.de_acceptat.push_back(l);
@@ -106,9 +141,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
       lume.refuzuri.push_back(static_cast<int>(in.octet() % 4) - 2);
       break;
     case 8:
+      // Answers to the guest's tries back: framed, or sealed (a session
+      // offered, and a proof that may be the host's or anybody's).
       for (Capat &c : lume.capete) {
         if (!c.inchisa && c.iesire.rfind("XSIO 2 ", 0) == 0 && c.intrare.empty()) {
           c.intrare = in.octet() % 2 == 0 ? "XSIO 2\nC 0\n" : "XSIO 2\nR\n";
+        } else if (!c.inchisa && c.iesire.rfind("XSIO 3\n", 0) == 0 && c.intrare.empty()) {
+          const uint8_t k = in.octet();
+          c.intrare = "XSIO 3\n" + clar("S" + std::string(16, 's')) +
+                      clar(k % 3 == 0 ? "N" : "K" + std::string(32, k % 3 == 1 ? '\0' : 'x')) +
+                      (k & 4 ? inregistrare("C 0\n") : "");
         }
       }
       break;

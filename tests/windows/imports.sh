@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build imports no way to run commands and needs no DLL beyond
 # the system's (Winsock, ws2_32, and the adapters' addresses, iphlpapi,
-# for a game at two computers). Skipped (77) when the build or objdump is not there.
+# for a game at two computers); of advapi32 only the system's random
+# bytes (SystemFunction036, RtlGenRandom), libsodium's source of secrets. Skipped (77) when the build or objdump is not there.
 # Usage: imports.sh XSIO_EXE
 set -u
 exe=$1
@@ -17,6 +18,15 @@ printf 'DLLs: %s\n' "$(echo $dlls)"
 for dll in $dlls; do
   case "${dll,,}" in
     kernel32.dll | msvcrt.dll | ws2_32.dll | iphlpapi.dll | api-ms-win-crt-*.dll | ucrtbase.dll) ;;
+    advapi32.dll)
+      # Its functions are listed in the table after its name, up to the next DLL's.
+      from_it=$(printf '%s\n' "$imports" | sed -n "/DLL Name: $dll/,/DLL Name:/p" |
+        awk 'NF == 3 && $2 ~ /^[0-9]+$/ { print $3 }')
+      if [ "$from_it" != SystemFunction036 ]; then
+        echo "imports from $dll more than the system's random bytes: $(echo $from_it)"
+        status=1
+      fi
+      ;;
     *) echo "imports a DLL that is not the system's: $dll"; status=1 ;;
   esac
 done
