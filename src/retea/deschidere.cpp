@@ -145,16 +145,21 @@ bool gazduire(Retea &r, const char *adresa, const char *port) {
     std::size_t i = 0;
     while (i < r.asteptati_numar) {
       Salut s = salut(r, r.asteptati[i], true);
-      int forma = s == BUN ? salut_primit(r.asteptati[i].primit, r.asteptati[i].n) : 0;
+      // A greeting of the other kind is told as such, even from a guest
+      // that closed at once on reading the host's.
+      const int salutat =
+          s == BUN || s == INCHIS ? salut_primit(r.asteptati[i].primit, r.asteptati[i].n) : 0;
       const char *de_ce = nullptr; // why a proper greeting is turned away
-      if (r.cu_cod && forma == 3) {
-        s = recunoastere_gazda(r, r.asteptati[i]);
-        forma = s == BUN ? 3 : 0;
-      } else if (r.cu_cod && (forma == 1 || forma == 2)) {
+      if (r.cu_cod && (salutat == 1 || salutat == 2)) {
         de_ce = _("conexiune respinsa de la %s: vine fara cod (xsio mai vechi sau --fara-cod); "
                   "astept");
-      } else if (!r.cu_cod && forma == 3) {
+      } else if (!r.cu_cod && salutat == 3) {
         de_ce = _("conexiune respinsa de la %s: vine cu cod, jocul e fara cod; astept");
+      }
+      int forma = s == BUN && de_ce == nullptr ? salutat : 0;
+      if (forma == 3) {
+        s = recunoastere_gazda(r, r.asteptati[i]);
+        forma = s == BUN ? 3 : 0;
       }
       if (de_ce == nullptr && (forma == 1 || forma == 2 || forma == 3)) {
         const Asteptat ales = r.asteptati[i];
@@ -171,7 +176,7 @@ bool gazduire(Retea &r, const char *adresa, const char *port) {
         linie_erori(text);
         return true;
       }
-      if (s == NECUNOSCUT) {
+      if (s == NECUNOSCUT && de_ce == nullptr) {
         i++;
         continue;
       }

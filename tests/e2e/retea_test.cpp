@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -659,6 +660,129 @@ TEST(ReteaOstila, AHostThatCannotListenEndsWithStatusThree) {
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.iesire, "");
   EXPECT_EQ(numar(r.erori, "\n"), 1U) << r.erori;
+}
+
+// ---- The game's code ----------------------------------------------------------
+
+/* A guest with `cod` joining the host on port: its result, its input empty. */
+Rezultat oaspete_cu(int port, const std::string &cod) {
+  return rulare(fisier_temporar("oaspete", ""), Iesire::fisier,
+                {"--conectare=127.0.0.1:" + std::to_string(port), cod});
+}
+
+// A wrong code is told at both sides, the guest ending with its own
+// status; after five the host makes a new code and shows it, the old one
+// is worth nothing, and the new one plays the game.
+TEST(ReteaCod, FiveWrongCodesMakeANewOneAndTheOldIsWorthNothing) {
+  const std::string baza = sesiuni + "castiga_jucatorul_1";
+  const int port = port_liber();
+  Proces h = gazduire(baza + ".gazda.in", port);
+  const std::string vechi = cod_gazda(h);
+  ASSERT_FALSE(vechi.empty());
+  const std::string unde = "127.0.0.1 port " + std::to_string(port);
+  for (int i = 1; i <= 5; i++) {
+    const Rezultat r = oaspete_cu(port, i == 5 ? "--cod=2-cer-nor" : "--cod=1-alun-alun");
+    EXPECT_EQ(r.status, 5) << r.erori;
+    EXPECT_EQ(r.iesire, "") << "a window was opened";
+    EXPECT_EQ(r.erori, "xsio: ma conectez la " + unde + "\nxsio: " + unde + ": codul este gresit\n");
+    // The host has said so before the guest ends: its line is there.
+    EXPECT_EQ(numar(citire(h.erori_cale), ": cod gresit; astept\n"), static_cast<std::size_t>(i));
+  }
+  ASSERT_TRUE(asteptare_erori(h, "xsio: 5 incercari cu un cod gresit; codul nou al jocului: "))
+      << citire(h.erori_cale);
+  const std::string erori = citire(h.erori_cale);
+  EXPECT_EQ(numar(erori, ": cod gresit; astept\n"), 5U) << erori;
+  const std::string semn = "codul nou al jocului: ";
+  const std::size_t la = erori.find(semn) + semn.size();
+  const std::string nou = "--cod=" + erori.substr(la, erori.find('\n', la) - la);
+  EXPECT_NE(nou, vechi);
+  EXPECT_EQ(oaspete_cu(port, vechi).status, 5) << "the old code still joins";
+  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port), nou});
+  const Rezultat ro = sfarsit(o);
+  const Rezultat rh = sfarsit(h);
+  EXPECT_EQ(ro.status, 0) << ro.erori;
+  EXPECT_EQ(rh.status, 0) << rh.erori;
+  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
+  EXPECT_EQ(rh.iesire, citire(baza + ".gazda.out"));
+}
+
+// A game with a code and one without do not meet: either side says so at
+// once, the guest ends (status 3), the host goes on waiting. An older
+// build greets as a game without a code does ("XSIO 2"), at either side;
+// here a peer of the test's own greets so, as one would.
+TEST(ReteaCod, AGameWithACodeAndOneWithoutAreToldAtOnce) {
+  struct Caz {
+    const char *nume;
+    bool gazda_cu_cod;  // the host is this build, with a code or not; else a peer greeting "XSIO 2"
+    bool gazda_xsio;
+    bool oaspete_cu_cod;
+    const char *la_oaspete; // the guest's last line, after "xsio: 127.0.0.1 port P"
+    const char *la_gazda;   // what the host says, when it is this build
+  };
+  const Caz cazuri[] = {
+      {"a host without a code", false, true, true,
+       ": jocul de acolo e fara cod (xsio mai vechi sau --fara-cod)",
+       ": vine cu cod, jocul e fara cod; astept"},
+      {"a guest without a code", true, true, false,
+       ": jocul de acolo cere un cod (porneste fara --fara-cod)",
+       ": vine fara cod (xsio mai vechi sau --fara-cod); astept"},
+      {"an older host", false, false, true,
+       ": jocul de acolo e fara cod (xsio mai vechi sau --fara-cod)", nullptr},
+  };
+  for (const Caz &k : cazuri) {
+    int port = port_liber();
+    int l = -1;
+    std::optional<Proces> h;
+    if (k.gazda_xsio) {
+      h.emplace(gazduire("", port, "127.0.0.1", !k.gazda_cu_cod));
+    } else {
+      l = ascultator(port);
+      ASSERT_GE(l, 0);
+    }
+    std::thread gazda_veche;
+    if (l >= 0) {
+      gazda_veche = std::thread([l] {
+        const int c = accept(l, nullptr, nullptr);
+        trimite(c, "XSIO 2\n");
+        primeste(c, "\n");
+        close(c);
+      });
+    }
+    const auto inceput = std::chrono::steady_clock::now();
+    const Rezultat r = oaspete_cu(port, k.oaspete_cu_cod ? UN_COD : FARA_COD);
+    EXPECT_LT(std::chrono::steady_clock::now() - inceput, std::chrono::seconds(5)) << k.nume;
+    if (gazda_veche.joinable()) {
+      gazda_veche.join();
+      close(l);
+    }
+    const std::string unde = "127.0.0.1 port " + std::to_string(port);
+    EXPECT_EQ(r.status, 3) << k.nume << r.erori;
+    EXPECT_EQ(r.iesire, "") << k.nume;
+    EXPECT_EQ(r.erori.substr(r.erori.rfind("xsio: ")), "xsio: " + unde + k.la_oaspete + "\n")
+        << k.nume;
+    if (h) {
+      EXPECT_TRUE(asteptare_erori(*h, k.la_gazda)) << k.nume << citire(h->erori_cale);
+      EXPECT_EQ(waitpid(h->pid, nullptr, WNOHANG), 0) << k.nume << ": the host stopped waiting";
+      close(h->intrare_fd);
+      h->intrare_fd = -1;
+      kill(h->pid, SIGTERM);
+      sfarsit(*h);
+    }
+  }
+  // An older guest's greeting at a host with a code.
+  const int port = port_liber();
+  Proces h = gazduire("", port);
+  const int s = conectare(port);
+  ASSERT_GE(s, 0);
+  trimite(s, "XSIO 2\n");
+  EXPECT_EQ(primeste(s).rfind("XSIO 3\n", 0), 0U) << "the host's greeting";
+  close(s);
+  EXPECT_TRUE(asteptare_erori(h, ": vine fara cod (xsio mai vechi sau --fara-cod); astept"))
+      << citire(h.erori_cale);
+  close(h.intrare_fd);
+  h.intrare_fd = -1;
+  kill(h.pid, SIGTERM);
+  sfarsit(h);
 }
 
 } // namespace
