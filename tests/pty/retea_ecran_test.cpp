@@ -2,6 +2,7 @@
 // however the game ends because of the other side, the player's own screen
 // says why once the window has closed; and a peer that never reads leaves
 // the game responsive to the keyboard.
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -616,6 +617,34 @@ TEST(ReteaCtrlC, CtrlCIsALeavingNeverABreak) {
   }));
   EXPECT_EQ(n, 0) << "the guest's end did not come first: " << std::strerror(eroare);
   close(s);
+}
+
+// A guest started without the code is asked for it at its terminal,
+// which echoes and edits the line as it does for any program; what is no
+// code is asked again, and the code typed in capitals and blanks joins.
+TEST(ReteaCodTerminal, TheGuestIsAskedForTheCodeAtItsTerminal) {
+  const std::string port = std::to_string(port_liber());
+  Ecran h(30, 80, {}, {"--gazda=127.0.0.1:" + port});
+  const std::string cod = cod_aratat(h);
+  ASSERT_FALSE(cod.empty()) << h.text();
+  Ecran o(30, 80, {}, {"--conectare=127.0.0.1:" + port});
+  const std::string intrebare = "xsio: codul jocului (il arata gazda):"; // a blank after it
+  ASSERT_TRUE(o.pana_cand([&] { return o.text().find(intrebare) != std::string::npos; }))
+      << o.text();
+  o.scrie("7-ploaie\n");
+  ASSERT_TRUE(o.pana_cand([&] {
+    return o.text().find(intrebare + " 7-ploaie\nxsio: nu este un cod: un numar si doua "
+                                     "cuvinte, ca 7-ploaie-masa\n" + intrebare) != std::string::npos;
+  })) << o.text();
+  std::string tastat = cod;
+  for (char &c : tastat) {
+    c = c == '-' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  o.scrie(tastat + "\n");
+  ASSERT_TRUE(h.asteapta_prompt(prompt_simbol)) << h.text();
+  ASSERT_TRUE(o.asteapta_prompt(prompt_simbol + " " + anunt_scurt(1))) << o.text();
+  o.scrie("\x03");
+  EXPECT_EQ(o.eveniment(), "semnal 2");
 }
 
 // One game at two computers, the host in English and the guest in
