@@ -117,9 +117,11 @@ read -r per_s boards _ < <("$calculator" 20)
 row "moves chosen per second, level greu" "$per_s" "" "$boards boards, 20 rounds"
 # A game at two computers: from a line sent by the guest to its display by
 # the host, over loopback.
-read -r median worst moves < <("$retea" "$xsio" 1000)
-row "line to display over loopback, median (us)" "$median" "" "< 1000"
+read -r median worst moves < <("$retea" "$xsio" 1000 cod)
+read -r simplu _ _ < <("$retea" "$xsio" 1000 simplu)
+row "line to display over loopback, median (us)" "$median" "" "< 2 x without a code"
 row "  worst of $moves moves (us)" "$worst" "" ""
+row "  median without a code, a plain client (us)" "$simplu" "" "< 1000"
 
 # The counts CI holds against the budgets kept in bench/budgets.
 echo
