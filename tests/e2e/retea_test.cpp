@@ -92,12 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
 /*
  * A proper guest joins host h (at `adresa`) and the session `baza` is played through:
  * both sides write exactly its bytes and end with status 0. The host's
- * result, for what it said.
+ * result, for what it said. The guest gives `cod` (an option: the code,
+ * or FARA_COD), by default the code the host showed first.
  */
 Rezultat joc_cu_oaspete(Proces &h, int port, const std::string &baza,
-                        const std::string &adresa = "127.0.0.1", bool simplu = false) {
+                        const std::string &adresa = "127.0.0.1", const std::string &cod = "") {
   Proces o = lansare(baza + ".oaspete.in", {"--conectare=" + adresa + ":" + std::to_string(port),
-                                            simplu ? FARA_COD : cod_gazda(h)});
+                                            cod.empty() ? cod_gazda(h) : cod});
   const Rezultat ro = sfarsit(o);
   const Rezultat rh = sfarsit(h);
   EXPECT_EQ(ro.status, 0) << ro.erori;
@@ -278,7 +279,7 @@ TEST(ReteaSalut, SilentConnectionsNeverHoldUpAProperGuest) {
     ASSERT_GE(t, 0);
     EXPECT_EQ(primeste(t, "\n"), "XSIO 2\n");
   }
-  const Rezultat rh = joc_cu_oaspete(h, port, baza, "127.0.0.1", true);
+  const Rezultat rh = joc_cu_oaspete(h, port, baza, "127.0.0.1", FARA_COD);
   EXPECT_EQ(rh.erori.find("respinsa"), std::string::npos) << rh.erori;
   for (const int t : tacute) {
     EXPECT_EQ(primeste(t), "") << "closed by the host";
@@ -300,7 +301,7 @@ TEST(ReteaSalut, AGuestThatLeftBeforeTheGameIsNeverTaken) {
   close(plecat);
   ASSERT_EQ(kill(h.pid, SIGCONT), 0);
   EXPECT_TRUE(asteptare_erori(h, "inchisa inainte de joc; astept")) << citire(h.erori_cale);
-  joc_cu_oaspete(h, port, baza, "127.0.0.1", true);
+  joc_cu_oaspete(h, port, baza, "127.0.0.1", FARA_COD);
 }
 
 /*
@@ -697,13 +698,7 @@ TEST(ReteaCod, FiveWrongCodesMakeANewOneAndTheOldIsWorthNothing) {
   const std::string nou = "--cod=" + erori.substr(la, erori.find('\n', la) - la);
   EXPECT_NE(nou, vechi);
   EXPECT_EQ(oaspete_cu(port, vechi).status, 5) << "the old code still joins";
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port), nou});
-  const Rezultat ro = sfarsit(o);
-  const Rezultat rh = sfarsit(h);
-  EXPECT_EQ(ro.status, 0) << ro.erori;
-  EXPECT_EQ(rh.status, 0) << rh.erori;
-  EXPECT_EQ(ro.iesire, citire(baza + ".oaspete.out"));
-  EXPECT_EQ(rh.iesire, citire(baza + ".gazda.out"));
+  joc_cu_oaspete(h, port, baza, "127.0.0.1", nou);
 }
 
 // A game with a code and one without do not meet: either side says so at

@@ -27,46 +27,16 @@ xsio=$1
 pe_cale=$2
 sesiuni=$3
 scenariu=$4
-command -v ip >/dev/null || { echo "skipped: no ip (iproute2)"; exit 77; }
-g=xsio_sg_$$
-m=xsio_sm_$$
-o=xsio_so_$$
-if ! ip netns add "$g" 2>/dev/null; then
-  echo "skipped: no network namespace can be made here (needs root)"
-  exit 77
-fi
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  for n in "$g" "$m" "$o"; do ip netns del "$n" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
-ip netns add "$m" || exit 1
-ip netns add "$o" || exit 1
-ip link add gm$$ netns "$g" type veth peer name mg$$ netns "$m" || exit 1
-ip link add om$$ netns "$o" type veth peer name mo$$ netns "$m" || exit 1
-for n in "$g" "$m" "$o"; do ip -n "$n" link set lo up; done
-ip -n "$g" addr add 192.168.82.5/24 dev gm$$
-ip -n "$m" addr add 192.168.82.1/24 dev mg$$
-ip -n "$m" addr add 192.168.83.1/24 dev mo$$
-ip -n "$o" addr add 192.168.83.6/24 dev om$$
-ip -n "$g" link set gm$$ up
-ip -n "$m" link set mg$$ up
-ip -n "$m" link set mo$$ up
-ip -n "$o" link set om$$ up
+strain_intre=1
+. "$(dirname "$0")/doua_calculatoare.sh"
+g=$gazda
+m=$strain
+o=$oaspete
+ip -n "$g" addr add 192.168.82.5/24 dev "$gazda_if"
+ip -n "$m" addr add 192.168.82.1/24 dev "$strain_g_if"
+ip -n "$m" addr add 192.168.83.1/24 dev "$strain_o_if"
+ip -n "$o" addr add 192.168.83.6/24 dev "$oaspete_if"
 
-holds() {
-  local deadline=$((SECONDS + $3))
-  while ((SECONDS < deadline)); do
-    grep -qF -- "$2" "$1" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  return 1
-}
 fail() {
   echo "FAIL ($scenariu): $*"
   for f in "$work"/*.err "$work"/pe_cale.log; do [ -f "$f" ] && { echo "== $f"; cat "$f"; }; done

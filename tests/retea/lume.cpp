@@ -125,3 +125,22 @@ bool aleator(unsigned char *b, std::size_t n) {
 const Margine MARGINE_LUME = {trimitere_la, citire_de_la, deschisa,  inchidere_a, abandon,
                               sfarsit_la,   paza,         acceptare, ascultator,  fara_ascultare,
                               cautare,      conectare_la, conectata, aleator};
+
+std::string linii_primite(Retea &r) {
+  std::string s;
+  char out[LINIE_RETEA_MAX];
+  long n = 0;
+  while ((n = linie_primita(r.primire, out)) >= 0) {
+    s += (s.empty() ? "" : "|") + std::string(out, static_cast<std::size_t>(n));
+  }
+  return s;
+}
+
+std::vector<std::string> vesti_spuse(Retea &r) {
+  std::vector<std::string> v;
+  bool numarata = false;
+  while (const char *t = masina_veste(r, numarata)) {
+    v.push_back(t);
+  }
+  return v;
+}

@@ -43,4 +43,10 @@ struct Lume {
 };
 
 extern Lume lume;
+
+// The lines of the other player's that came whole to r, joined by '|'.
+std::string linii_primite(Retea &r);
+
+// What r told its player, in order.
+std::vector<std::string> vesti_spuse(Retea &r);
 extern const Margine MARGINE_LUME;

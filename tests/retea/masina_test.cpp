@@ -42,23 +42,12 @@ protected:
 
   /* The player's lines come whole, joined by '|'. */
   std::string linii() {
-    std::string s;
-    char out[LINIE_RETEA_MAX];
-    long n = 0;
-    while ((n = linie_primita(r.primire, out)) >= 0) {
-      s += (s.empty() ? "" : "|") + std::string(out, static_cast<std::size_t>(n));
-    }
-    return s;
+    return linii_primite(r);
   }
 
   /* What the player is told, in order. */
   std::vector<std::string> vesti() {
-    std::vector<std::string> v;
-    bool numarata = false;
-    while (const char *t = masina_veste(r, numarata)) {
-      v.push_back(t);
-    }
-    return v;
+    return vesti_spuse(r);
   }
 
   /* A guest coming back connects at the host with this greeting. */

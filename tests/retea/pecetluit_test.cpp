@@ -141,24 +141,12 @@ protected:
     }
   }
 
-  /* Lines that came whole, joined by '|'. */
   static std::string linii(Retea &r) {
-    std::string s;
-    char out[LINIE_RETEA_MAX];
-    long n = 0;
-    while ((n = linie_primita(r.primire, out)) >= 0) {
-      s += (s.empty() ? "" : "|") + std::string(out, static_cast<std::size_t>(n));
-    }
-    return s;
+    return linii_primite(r);
   }
 
   static std::vector<std::string> vesti(Retea &r) {
-    std::vector<std::string> v;
-    bool numarata = false;
-    while (const char *t = masina_veste(r, numarata)) {
-      v.push_back(t);
-    }
-    return v;
+    return vesti_spuse(r);
   }
 
   /* Everything that went over the path so far, both ways, and from the guest. */
