@@ -24,7 +24,7 @@ struct Sir {
 
   void adaugare(const void *p, std::size_t k) {
     plin = plin && k <= loc - n;
-    if (plin) {
+    if (plin && k > 0) { // an empty part may come as a null pointer
       std::memcpy(octeti + n, p, k);
       n += k;
     }
