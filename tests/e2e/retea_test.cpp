@@ -701,6 +701,32 @@ TEST(ReteaCod, FiveWrongCodesMakeANewOneAndTheOldIsWorthNothing) {
   joc_cu_oaspete(h, port, baza, "127.0.0.1", nou);
 }
 
+// The code is good until the seat is taken: a second guest with it, while
+// the game has its player 2, is told so at once (status 4, no window),
+// and the host counts it among the connections turned away.
+TEST(ReteaCod, TheCodeTakesNoSeatOnceTheGameHasItsPlayer2) {
+  const int port = port_liber();
+  Proces h = lansare("", {gazda(port)});
+  ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
+  const std::string cod = cod_gazda(h);
+  Proces o = lansare("", {"--conectare=127.0.0.1:" + std::to_string(port), cod});
+  ASSERT_TRUE(asteptare_erori(h, "s-a conectat"));
+  const Rezultat doi = oaspete_cu(port, cod);
+  EXPECT_EQ(doi.status, 4) << doi.erori;
+  EXPECT_EQ(doi.iesire, "");
+  EXPECT_NE(doi.erori.find("xsio: jocul de la 127.0.0.1 port " + std::to_string(port) +
+                           " are deja jucatorul 2\n"),
+            std::string::npos)
+      << doi.erori;
+  EXPECT_TRUE(asteptare_erori(h, ": locul jucatorului 2 este ocupat")) << citire(h.erori_cale);
+  for (Proces *p : {&o, &h}) {
+    close(p->intrare_fd);
+    p->intrare_fd = -1;
+  }
+  sfarsit(o);
+  sfarsit(h);
+}
+
 // A game with a code and one without do not meet: either side says so at
 // once, the guest ends (status 3), the host goes on waiting. An older
 // build greets as a game without a code does ("XSIO 2"), at either side;
