@@ -114,8 +114,8 @@ long canal_citire(Retea &r, Legatura l, char *buf, std::size_t n) {
       c.intrare_n -= 2 + lung;
       continue;
     }
-    if (dat > 0 || canal_de_deschis(c)) {
-      return dat > 0 ? static_cast<long>(dat) : -1;
+    if (dat > 0 || canal_de_deschis(c) || c.intrare_n == sizeof c.intrare) {
+      return dat > 0 ? static_cast<long>(dat) : -1; // (never a read of nothing)
     }
     const long k = r.margine.citire_de_la(l, reinterpret_cast<char *>(c.intrare + c.intrare_n),
                                           sizeof c.intrare - c.intrare_n);
