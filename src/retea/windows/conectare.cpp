@@ -5,28 +5,9 @@
 
 #include <cstring>
 
+#include "../adresa_locala.h"
 #include "../retea.h"
 #include "socluri.h"
-
-namespace {
-
-/* Whether sa is this computer's own: 127.0.0.0/8, ::1, or 127/8 mapped into IPv6. */
-bool locala(const sockaddr *sa) {
-  if (sa->sa_family == AF_INET) {
-    const auto *v4 = reinterpret_cast<const sockaddr_in *>(sa);
-    return (reinterpret_cast<const unsigned char *>(&v4->sin_addr)[0]) == 127;
-  }
-  if (sa->sa_family == AF_INET6) {
-    const auto *b = reinterpret_cast<const unsigned char *>(
-        &reinterpret_cast<const sockaddr_in6 *>(sa)->sin6_addr);
-    static const unsigned char unu[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    static const unsigned char mapat[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    return std::memcmp(b, unu, 16) == 0 || (std::memcmp(b, mapat, 12) == 0 && b[12] == 127);
-  }
-  return false;
-}
-
-} // namespace
 
 std::size_t retea_cautare(const char *nume, const char *port, Adresa *a, std::size_t max) {
   addrinfo cerut{};
@@ -41,7 +22,7 @@ std::size_t retea_cautare(const char *nume, const char *port, Adresa *a, std::si
     if (i->ai_addrlen <= sizeof a[n].octeti) {
       std::memcpy(a[n].octeti, i->ai_addr, i->ai_addrlen);
       a[n].lung = static_cast<int>(i->ai_addrlen);
-      a[n++].locala = locala(i->ai_addr);
+      a[n++].locala = adresa_locala(i->ai_addr);
     }
   }
   freeaddrinfo(lista);
