@@ -120,3 +120,25 @@ bool cod_citit(const char *text, char *cod) {
   std::snprintf(cod, COD_MAX, "%d-%s-%s", numar, cuvinte[ales[0]], cuvinte[ales[1]]);
   return true;
 }
+
+bool cod_nou(Retea &r) {
+  for (int i = 0; i < 4; i++) {
+    unsigned char b[8];
+    if (!r.margine.aleator(b, sizeof b)) {
+      return false;
+    }
+    if (cod_din(b, sizeof b, r.cod)) {
+      r.coduri_gresite = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+int cod_gresit(Retea &r) {
+  if (++r.coduri_gresite < CODURI_GRESITE_MAX) {
+    return 0;
+  }
+  // Five guesses: the code they guessed at is worth nothing now.
+  return cod_nou(r) ? 1 : -1;
+}

@@ -70,21 +70,6 @@ void comenzi_oaspete(const Retea &r, const char *port) {
   }
 }
 
-/* A new code for the game, from the system's secrets; false when there are none. */
-bool cod_nou(Retea &r) {
-  for (int i = 0; i < 4; i++) {
-    unsigned char b[8];
-    if (!r.margine.aleator(b, sizeof b)) {
-      return false;
-    }
-    if (cod_din(b, sizeof b, r.cod)) {
-      r.coduri_gresite = 0;
-      return true;
-    }
-  }
-  return false;
-}
-
 /* The code, and the ready commands that carry it. */
 void cod_aratat(const Retea &r, const char *adresa, const char *port, bool nou) {
   char text[MESAJ_MAX];
@@ -190,14 +175,14 @@ bool gazduire(Retea &r, const char *adresa, const char *port) {
                                : _("conexiune respinsa de la %s: nu este un joc xsio; astept"),
                            text, sizeof text);
       linie_erori(text);
-      if (s == COD_GRESIT && ++r.coduri_gresite >= CODURI_GRESITE_MAX) {
-        // Five guesses: the code they guessed at is worth nothing now.
-        if (!cod_nou(r)) {
-          linie_erori(_("nu pot face un cod: sistemul nu da numere aleatoare"));
-          asteptati_inchidere(r);
-          retea_fara_ascultare();
-          return false;
-        }
+      const int nou = s == COD_GRESIT ? cod_gresit(r) : 0;
+      if (nou < 0) {
+        linie_erori(_("nu pot face un cod: sistemul nu da numere aleatoare"));
+        asteptati_inchidere(r);
+        retea_fara_ascultare();
+        return false;
+      }
+      if (nou > 0) {
         cod_aratat(r, adresa, port, true);
       }
     }

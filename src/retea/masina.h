@@ -374,6 +374,12 @@ void canal_plecare(const Retea &r, Legatura l);
 // cod.cpp: the game's code, made from random bytes (n of them, at least
 // 3): false when they would make it unevenly (more are needed).
 bool cod_din(const unsigned char *b, std::size_t n, char *cod);
+// A new code for the host's game, from the edge's random bytes; false when
+// there are none.
+bool cod_nou(Retea &r);
+// A wrong code tried at the host, counted: 0, or after the fifth since its
+// code was made, 1 once a new code is made, -1 when none can be.
+int cod_gresit(Retea &r);
 
 // vesti.cpp: keeps text for the player; a count (`numarata`) replaces the
 // last count shown where nothing came between.

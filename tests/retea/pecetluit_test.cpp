@@ -205,6 +205,29 @@ TEST_F(Pecetluit, AWrongCodeIsToldAtBothSidesAndNothingIsJoined) {
   }
 }
 
+// Five wrong codes, and the host makes a new one from its random bytes:
+// the code they guessed at joins no more, and the new one does.
+TEST_F(Pecetluit, FiveWrongCodesMakeANewOneAndTheOldJoinsNoMore) {
+  ASSERT_TRUE(cod_nou(h));
+  const std::string vechi = h.cod;
+  for (int i = 1; i <= CODURI_GRESITE_MAX; i++) {
+    Salut la_gazda = NECUNOSCUT;
+    ASSERT_EQ(alaturare("1-alun-alun", &la_gazda), COD_GRESIT) << i;
+    ASSERT_EQ(la_gazda, COD_GRESIT) << i;
+    EXPECT_EQ(cod_gresit(h), i < CODURI_GRESITE_MAX ? 0 : 1) << i;
+    EXPECT_EQ(std::string(h.cod) == vechi, i < CODURI_GRESITE_MAX) << i;
+  }
+  const std::string nou = h.cod;
+  char citit[COD_MAX];
+  EXPECT_TRUE(cod_citit(nou.c_str(), citit)) << nou;
+  Salut la_gazda = NECUNOSCUT;
+  EXPECT_EQ(alaturare(vechi.c_str(), &la_gazda), COD_GRESIT);
+  EXPECT_EQ(la_gazda, COD_GRESIT);
+  EXPECT_EQ(cod_gresit(h), 0) << "the count starts again with the new code";
+  EXPECT_EQ(alaturare(nou.c_str()), BUN);
+  EXPECT_EQ(h.stare, LEGAT);
+}
+
 // A host that does not know the code (a stranger posing as it, or a code
 // mistyped the other way) cannot prove it: the guest plays nothing with it.
 TEST_F(Pecetluit, AHostThatCannotProveTheCodeIsRefusedByTheGuest) {
