@@ -21,6 +21,13 @@ inline bool alb(int ch) {
 using ManerConsola = void *;
 extern ManerConsola color;
 
+// Sets the console up for a run: the standard descriptors held, so that
+// nothing opened later (a connection) takes the place of a closed one, and
+// the output stream made ready. The first console operation of a run,
+// before the connection opens; any other operation does it too, if it
+// comes first.
+void PORNIRE_CONSOLA();
+
 // From now on every character written to standard output is shown in the
 // attribute a: low nibble foreground, high nibble background, with the bits
 // blue 1, green 2, red 4 and intensity 8.

@@ -9,9 +9,9 @@
 
 /*
  * The language is chosen first, then the command line is read: nothing
- * is shown or read before (the
- * console set up its output filter before main, and it writes nothing on
- * its own). What the command line asks for is handed down from here: the
+ * is shown or read before. For a game, the console is set up next, before
+ * anything is opened (it writes nothing on its own). What the command
+ * line asks for is handed down from here: the
  * computer's player and level to the game, the address to the connection,
  * which is made next for a game at two computers, and where each player's
  * entries come from to the game's screens. Then the
@@ -48,6 +48,7 @@ int main(int argc, char **argv) {
   if (cod_iesire >= 0) {
     return cod_iesire;
   }
+  PORNIRE_CONSOLA();
   calculator = o.calculator;
   nivel = o.nivel;
   if (o.cu_samanta) {
@@ -60,8 +61,8 @@ int main(int argc, char **argv) {
     }
   }
   if (o.la_distanta != 0) {
-    const int deschis =
-        RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port, o.loc_s, o.fara_cod ? nullptr : o.cod);
+    const int deschis = RETEA_DESCHIDERE(o.la_distanta == 2, o.adresa, o.port, o.loc_s,
+                                         o.fara_cod ? nullptr : o.cod);
     if (deschis != 0) {
       return deschis;
     }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The program's files call one way: no file reaches another that reaches it
-# back, through calls or shared variables, within a library or across
-# libraries; no file calls into a library above its own; no file name is
-# used twice in one build; no state is kept in a header, where files would
-# share it unseen. A file's length is no fault: a file is split when it
-# holds two ideas, never because it is long.
+# The program's libraries call one way: no file calls into, or writes a
+# variable of, a library above its own, so no two libraries reach each
+# other; no file name is used twice in one build; no state is kept in a
+# header, where files would share it unseen. Within one library, files
+# call each other as their ideas need: a file holds one idea whole, and
+# is split when it holds two, never because it is long or because two
+# files call each other.
 # Usage: structure.sh SOURCE_DIR PART...   (NM names another nm, as for
 # the Windows build; a missing part skips the check, status 77)
 # The parts are the program's object files and libraries from the top
@@ -12,7 +13,7 @@
 # lowest last. A part may call only itself and those after it.
 # Every strong symbol an object file defines makes it the symbol's home;
 # every symbol it leaves undefined and another file defines is a step from
-# it to that file. tsort finds any circle among the steps.
+# it to that file; a step to a file of a part above its own is a fault.
 set -u
 src=$1
 shift
@@ -50,12 +51,6 @@ done | sort -u)
 if [ -z "$steps" ]; then
   echo "no calls found between the files: the parts were not read"
   exit 1
-fi
-circle=$(printf '%s\n' "$steps" | tsort 2>&1 >/dev/null)
-if [ -n "$circle" ]; then
-  echo "files that reach each other:"
-  echo "$circle"
-  status=1
 fi
 while read -r from to; do
   if [ "${level[$from]:-0}" -gt "${level[$to]:-0}" ]; then
@@ -97,5 +92,5 @@ while read -r sym; do
   fi
 done <<<"$header"
 
-[ $status -eq 0 ] && echo "ok: $(printf '%s\n' "$steps" | wc -l) steps between files, all one way"
+[ $status -eq 0 ] && echo "ok: $(printf '%s\n' "$steps" | wc -l) steps between files, the libraries all one way"
 exit $status

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The structure check itself, on two small libraries made here: calls down
-# from the upper to the lower pass; a call up from the lower to the upper
-# fails, as do two files that reach each other (through calls, or through
-# a variable one defines and the other writes), and state kept in a header
-# (a static of an inline function, an inline variable).
+# from the upper to the lower pass, and so do two files of one library
+# that call each other; a call up from the lower to the upper fails, as do
+# two libraries that reach each other (through calls, or through a
+# variable one defines and the other writes), state kept in a header (a
+# static of an inline function, an inline variable), and a file name used
+# twice.
 # Usage: structure_planted.sh CXX
 set -u
 check="$(cd "$(dirname "$0")" && pwd)/structure.sh"
@@ -43,13 +45,23 @@ expect 1 "a call upward, to a part above its own: jos.cpp.o -> sus.cpp.o"
 
 lib sus <<<'void jos(); void sus() { jos(); }'
 lib jos <<<'void sus(); void jos() { sus(); }'
-expect 1 "files that reach each other"
+expect 1 "a call upward, to a part above its own: jos.cpp.o -> sus.cpp.o"
 
 # A circle made through a shared variable: the upper file calls down, and
 # the lower one writes a variable the upper one defines.
 lib sus <<<'int stare; void jos(); void sus() { jos(); }'
 lib jos <<<'extern int stare; void jos() { stare = 1; }'
-expect 1 "files that reach each other"
+expect 1 "a call upward, to a part above its own: jos.cpp.o -> sus.cpp.o"
+
+# Two files of one library that call each other: one library, one way
+# enough.
+mkdir -p "$work/sus2"
+(cd "$work/sus2" && printf 'void b(); void jos(); void a() { b(); jos(); }\n' >a.cpp &&
+  printf 'void a(); void b() { a(); }\n' >b.cpp &&
+  "$cxx" -std=c++17 -c a.cpp -o a.cpp.o && "$cxx" -std=c++17 -c b.cpp -o b.cpp.o &&
+  rm -f ../libsus.a && ar rcs ../libsus.a a.cpp.o b.cpp.o)
+lib jos <<<'void jos() {}'
+expect 0 "all one way"
 
 # State kept in a header: a static of an inline function, and an inline
 # variable, one copy shared by every file that includes them.
@@ -67,5 +79,5 @@ cp "$work/jos/jos.cpp.o" "$work/sus/jos.cpp.o"
 (cd "$work/sus" && ar rcs "../libsus.a" jos.cpp.o)
 expect 1 "a file name twice in one build: jos.cpp.o"
 
-[ $status -eq 0 ] && echo "ok: the check fails on a call upward, on a circle through calls or a shared variable, on state kept in a header, and on a file name used twice"
+[ $status -eq 0 ] && echo "ok: the check passes files of one library that call each other, and fails on a call upward, on libraries that reach each other through calls or a shared variable, on state kept in a header, and on a file name used twice"
 exit $status

@@ -42,6 +42,7 @@ void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
   ecouri += "{" + std::string(text, n) + "}";
 }
 
+void PORNIRE_CONSOLA() {}
 void TABLA_NOUA() {}
 void INFORMARE(const char * /*text*/) {}
 

@@ -42,8 +42,10 @@ std::string gazda(int port, const std::string &adresa = "127.0.0.1") {
 /* Starts a host on `port` and waits until it listens. */
 Proces gazduire(const std::string &intrare, int port, const std::string &adresa = "127.0.0.1",
                 bool simplu = false) {
-  Proces h = lansare(intrare, simplu ? std::vector<std::string>{gazda(port, adresa), FARA_COD}
-                            : std::vector<std::string>{gazda(port, adresa)}, Iesire::fisier, nativ("gazda"));
+  Proces h = lansare(intrare,
+                     simplu ? std::vector<std::string>{gazda(port, adresa), FARA_COD}
+                            : std::vector<std::string>{gazda(port, adresa)},
+                     Iesire::fisier, nativ("gazda"));
   EXPECT_TRUE(asteptare_erori(h, "astept jucatorul 2")) << "the host never listened";
   return h;
 }
@@ -64,8 +66,9 @@ TEST_P(Retea, EachSideWritesExactlyItsBytesAndStatus) {
   const std::string baza = sesiuni + k.nume;
   const int port = port_liber();
   Proces h = gazduire(baza + ".gazda.in", port);
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port), cod_gazda(h)},
-                     Iesire::fisier, nativ("oaspete"));
+  Proces o =
+      lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port), cod_gazda(h)},
+              Iesire::fisier, nativ("oaspete"));
   const Rezultat ro = sfarsit(o);
   const Rezultat rh = sfarsit(h);
   EXPECT_EQ(rh.status, k.status_gazda) << rh.erori;
@@ -123,9 +126,9 @@ TEST(ReteaPlecare, TheOtherSideLeavingEndsTheGameAtOnce) {
   const int port = port_liber();
   Proces h = lansare("", {gazda(port)}, Iesire::fisier, nativ("gazda"));
   ASSERT_TRUE(asteptare_erori(h, "astept jucatorul 2"));
-  Proces o =
-      lansare(fisier_temporar("pleaca", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port), cod_gazda(h)},
-              Iesire::fisier, nativ("oaspete"));
+  Proces o = lansare(fisier_temporar("pleaca", "1\n"),
+                     {"--conectare=127.0.0.1:" + std::to_string(port), cod_gazda(h)},
+                     Iesire::fisier, nativ("oaspete"));
   ASSERT_EQ(write(h.intrare_fd, "x\n5\n", 4), 4);
   // The host shows player 2's move, then waits at player 1's prompt.
   ASSERT_TRUE(asteptare_iesire(h, "JUCATOR 1 INTRODU POZITIA=", 2)) << citire(h.iesire_cale);
@@ -162,8 +165,8 @@ TEST(ReteaPlecare, AHostThatLeavesRightAfterItsGreetingIsAGameThatEnded) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.erori, "xsio: ma conectez la " + unde +
                          "\nxsio: fara cod: oricine din retea poate citi si prelua acest joc"
-                         "\nxsio: conectat la " + unde +
-                         "\nxsio: celalalt jucator a iesit din joc\n");
+                         "\nxsio: conectat la " +
+                         unde + "\nxsio: celalalt jucator a iesit din joc\n");
   EXPECT_NE(r.iesire.find("W  E  L  C  O  M  E"), std::string::npos) << r.iesire;
 }
 
@@ -252,7 +255,8 @@ TEST_P(Salut, TheHostTurnsAWrongGreetingAwayAndKeepsWaiting) {
       << citire(h.erori_cale);
   EXPECT_EQ(primeste(rau), "") << "the connection is closed";
   close(rau);
-  Proces o = lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port), FARA_COD});
+  Proces o =
+      lansare(baza + ".oaspete.in", {"--conectare=127.0.0.1:" + std::to_string(port), FARA_COD});
   const Rezultat ro = sfarsit(o);
   const Rezultat rh = sfarsit(h);
   EXPECT_EQ(rh.status, 0);
@@ -509,20 +513,19 @@ TEST(ReteaOstila, RandomBytesNeverReachTheOutputUnescaped) {
   EXPECT_NE(r.iesire.find("^[[2J^[]0;x^G?31m\n"), std::string::npos);
 }
 
-// The other player's entry shows as a typed one does: a character outside
-// ASCII as itself, a control character as ^X, bytes of no character and
-// a character that takes no cell of its own as ?.
-TEST(ReteaOstila, TheOtherPlayersEntryShowsAsTypedTextShows) {
+// The other player's entry shows in one look on either console, whatever
+// the character types of the two sides: printable ASCII as itself, a
+// control character as ^X, every other byte as ?.
+TEST(ReteaOstila, TheOtherPlayersEntryShowsInOneLookOnEitherConsole) {
   const int port = port_liber();
   Proces h = gazduire(fisier_temporar("utf8", "x\n5\n"), port, "127.0.0.1", true);
   const int s = oaspete_fals(h, port);
   ASSERT_GE(s, 0);
-  trimite(s, "\xc4\x83\xe4\xb8\xad\x01\xff\xcc\x81\n");
+  trimite(s, "\xc4\x83\xe4\xb8\xad\x01\t\xff\xcc\x81\n");
   shutdown(s, SHUT_WR);
   const Rezultat r = sfarsit(h);
   close(s);
-  EXPECT_NE(r.iesire.find("JUCATOR 2 INTRODU POZITIA=\xc4\x83\xe4\xb8\xad^A??\n"),
-            std::string::npos)
+  EXPECT_NE(r.iesire.find("JUCATOR 2 INTRODU POZITIA=?????^A^I???\n"), std::string::npos)
       << r.iesire;
 }
 
@@ -617,8 +620,8 @@ TEST(ReteaOstila, AServerThatIsNotThisGameEndsTheGuestWithStatusThree) {
   int port = 0;
   const int l = ascultator(port);
   ASSERT_GE(l, 0);
-  Proces o =
-      lansare(fisier_temporar("server", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port), UN_COD});
+  Proces o = lansare(fisier_temporar("server", "1\n"),
+                     {"--conectare=127.0.0.1:" + std::to_string(port), UN_COD});
   const int c = accept(l, nullptr, nullptr);
   ASSERT_GE(c, 0);
   trimite(c, "SSH-2.0-OpenSSH_9.2\r\n");
@@ -639,8 +642,8 @@ TEST(ReteaOstila, AHostThatSaysNothingIsToldAsNotAnswering) {
   int port = 0;
   const int l = ascultator(port);
   ASSERT_GE(l, 0);
-  Proces o =
-      lansare(fisier_temporar("tacut", "1\n"), {"--conectare=127.0.0.1:" + std::to_string(port), UN_COD});
+  Proces o = lansare(fisier_temporar("tacut", "1\n"),
+                     {"--conectare=127.0.0.1:" + std::to_string(port), UN_COD});
   const int c = accept(l, nullptr, nullptr);
   ASSERT_GE(c, 0);
   const Rezultat r = sfarsit(o);
@@ -685,7 +688,8 @@ TEST(ReteaCod, FiveWrongCodesMakeANewOneAndTheOldIsWorthNothing) {
     const Rezultat r = oaspete_cu(port, i == 5 ? "--cod=2-cer-nor" : "--cod=1-alun-alun");
     EXPECT_EQ(r.status, 5) << r.erori;
     EXPECT_EQ(r.iesire, "") << "a window was opened";
-    EXPECT_EQ(r.erori, "xsio: ma conectez la " + unde + "\nxsio: " + unde + ": codul este gresit\n");
+    EXPECT_EQ(r.erori,
+              "xsio: ma conectez la " + unde + "\nxsio: " + unde + ": codul este gresit\n");
     // The host has said so before the guest ends: its line is there.
     EXPECT_EQ(numar(citire(h.erori_cale), ": cod gresit; astept\n"), static_cast<std::size_t>(i));
   }
@@ -734,7 +738,7 @@ TEST(ReteaCod, TheCodeTakesNoSeatOnceTheGameHasItsPlayer2) {
 TEST(ReteaCod, AGameWithACodeAndOneWithoutAreToldAtOnce) {
   struct Caz {
     const char *nume;
-    bool gazda_cu_cod;  // the host is this build, with a code or not; else a peer greeting "XSIO 2"
+    bool gazda_cu_cod; // the host is this build, with a code or not; else a peer greeting "XSIO 2"
     bool gazda_xsio;
     bool oaspete_cu_cod;
     const char *la_oaspete; // the guest's last line, after "xsio: 127.0.0.1 port P"

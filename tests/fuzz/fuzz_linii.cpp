@@ -4,15 +4,15 @@
 // size, in the plain or the framed form of the lines, and are taken a line
 // at a time. After every run: no line is longer than the protocol allows, a
 // line too long is caught before more is taken, no more lines are taken
-// than were counted, and every line as a terminal shows it (as typed text
-// is shown) is valid UTF-8 with no control character.
+// than were counted, and every line as either console shows it holds
+// printable ASCII alone.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "console/posix/caractere.h"
+#include "console/linie_distanta.h"
 #include "retea/masina.h"
 
 namespace {
@@ -35,18 +35,10 @@ void adaugare(const char *s, std::size_t n) {
 
 /* Valid UTF-8, and no C0 or C1 control character and no DEL in it. */
 void verificare_aratat() {
-  const auto *p = reinterpret_cast<const unsigned char *>(aratat.data());
-  std::size_t i = 0;
-  while (i < aratat.size()) {
-    long cod = 0;
-    const std::size_t len = caracter(p + i, aratat.size() - i, cod);
-    if (len == 0 || cod < 0) {
-      greseala("bytes of no character shown");
+  for (const char c : aratat) {
+    if (c < 0x20 || c > 0x7e) {
+      greseala("a byte shown that is no printable ASCII");
     }
-    if (cod < 0x20 || (cod >= 0x7f && cod < 0xa0)) {
-      greseala("a control character shown as it came");
-    }
-    i += len;
   }
 }
 
@@ -175,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
       greseala("more lines taken than counted");
     }
     aratat.clear();
-    text_sigur(linie, static_cast<std::size_t>(n), adaugare);
+    linie_distanta(linie, static_cast<std::size_t>(n), adaugare);
     verificare_aratat();
   }
   return 0;

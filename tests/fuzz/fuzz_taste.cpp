@@ -21,10 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "console/posix/caractere.h"
-#include "console/posix/clic.h"
-#include "console/posix/cursor.h"
-#include "console/posix/linie.h"
+#include "console/posix/terminal.h"
 
 namespace {
 
@@ -135,7 +132,7 @@ void comanda(const std::string &s) {
   margine = false;
 }
 
-void aratare(const char *s, std::size_t n) {
+void doar_aratare(const char *s, std::size_t n) {
   cursor_octeti(s, n);
   for (std::size_t i = 0; i < n; i++) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -208,15 +205,20 @@ void aratare_ecran() {
                static_cast<int>(linie_lungime()), linie_text());
 }
 
-const Afisaj afisaj = {aratare, pastrare, cursor_loc};
+// The screen's end erased as a terminal that erases in the window's colours does.
+void stergere_jos() {
+  doar_aratare("\x1b[J", 3);
+}
+
+const Afisaj afisaj = {doar_aratare, pastrare, cursor_loc, stergere_jos, cursor_lat_ramane};
 
 /* The prompt: `n` cells from the start of a row, the cursor after them. */
 void prompt(int n) {
   ecran_nou();
   cursor_nou(randuri, coloane);
-  aratare("\n", 1);
+  doar_aratare("\n", 1);
   for (int k = 0; k < n; k++) {
-    aratare("P", 1);
+    doar_aratare("P", 1);
     ecran[rand_c][margine ? col_c : col_c - 1] = "P";
   }
   rand_p = rand_c;
@@ -393,11 +395,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   t.sfarsit = 0x04; // Ctrl-D
   t.vizibile = vizibile;
   de_la_esc.clear();
-  char gol[CLIC_TINUT_MAX];
-  clic_eliberare(gol); // nothing held from the run before
+  char gol[DECODARE_TINUT_MAX];
+  decodare_eliberare(gol); // nothing held from the run before
   // Half the runs with the terminal's colours asked for: its answers are
   // taken out too.
-  clic_culori_asteptate(sus % 2 == 1);
+  culori_asteptate(sus % 2 == 1);
   prompt(lungime_prompt);
   linie_noua(t);
   for (std::size_t i = 2; i < size; i++) {
@@ -406,10 +408,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
       de_la_esc.clear();
     }
     de_la_esc += static_cast<char>(b);
-    char tastat[CLIC_OCTETI_MAX];
-    Clic c{};
+    char tastat[DECODARE_OCTETI_MAX];
+    Raport c{};
     bool gata = false;
-    const std::size_t n = clic_octet(b, tastat, c, gata);
+    const std::size_t n = decodare_octet(b, tastat, c, gata);
     if (gata) {
       const int k = clic_casuta(c, sus);
       if (k != casuta_asteptata(de_la_esc, sus)) {

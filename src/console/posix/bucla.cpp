@@ -1,82 +1,144 @@
-// The terminal's one loop. Each turn, in this order: the signals' flags
-// (after a stop, or when the terminal changed size, the window is painted
-// again before anything more is shown or read), what is pending written
-// out, one wait (ppoll) on the terminal and the connection's sockets with
-// one deadline, then the keys read and decoded, then the connection's
-// step. The stop, the continue and the resize are let in only during that
-// wait, so their handlers never cut the program's work in half.
-#include "bucla.h"
-
+// The terminal's one loop, the program's one wait, and the input it feeds.
+//
+// Each turn, in this order: the signals' flags (semnale_preluate: after a
+// stop, or when the terminal changed size, the window is painted again
+// before anything more is shown or read), what is pending written out,
+// one wait (ppoll) on the terminal and the connection's sockets with one
+// deadline, then the keys read and decoded, then the connection's step.
+// The stop, the continue and the resize are let in only during that wait,
+// so their handlers never cut the program's work in half. While the
+// terminal takes no more output, the same wait watches for room to write,
+// alone.
+//
+// What the player types reaches the game through here: the terminal is
+// read only once the wait has seen it, on a file description that never
+// blocks, and cleared of the terminal's reports byte by byte as it comes
+// (decodor.cpp), so that a report cut by the reads never shows. When
+// standard input is the terminal, the line is edited by the console
+// (linie.cpp) and taken whole: it shows when the game reads it, after the
+// prompt that takes it, and what was typed ahead waits unshown until then.
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
+#include <new>
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include "../../limba/limba.h"
 #include "../../retea/ceas.h"
 #include "../../retea/retea.h"
+#include "../console.h"
 #include "../vesti_retea.h"
-#include "anunt.h"
-#include "culori.h"
-#include "fundal.h"
-#include "iesire.h"
-#include "linie.h"
-#include "mesaj.h"
-#include "moduri.h"
-#include "semnale.h"
-#include "tastatura.h"
 #include "terminal.h"
 
 namespace {
 
+// How long what may begin a report is held back: a terminal sends a
+// report whole, so an ESC with nothing after it for this long was typed.
+const int timp_raport_ms = 200;
+
+// Room a read is made for at the least: below it, what is taken is moved
+// to the front first, and the terminal is not read until the game takes
+// some.
+const std::size_t loc_citire = DECODARE_OCTETI_MAX + 8;
+
+// ---- The typed bytes ------------------------------------------------------------
+
 /*
- * The signals' flags. A stop (Ctrl-Z): the terminal is given back and the
- * program stops there. When it goes on after a stop and is in the
- * terminal's foreground, or when the terminal changed size, or its default
- * background became the window's grey: the window is painted again and
- * shows again its text since the last clearing, the player's entries
- * included, and what is typed of the line being read. Never once the
- * terminal is the user's again, for good.
+ * A terminal that has hung up reads as an empty end, but it is no end of
+ * what was typed: the terminal itself is gone (every request to it fails).
  */
-void semnale_preluate() {
-  oprire_ceruta();
-  if (terminal.predat) {
-    return;
-  }
-  const bool dupa_oprire = terminal.semnale.continuat != 0;
-  const bool culori = !dupa_oprire && culori_repictare();
-  if (culori) {
-    golire(); // what was set goes out first: the painting drops what is pending
-    fond_schimbat();
-  }
-  if (dupa_oprire ? in_fundal() : terminal.semnale.redimensionat == 0 && !culori) {
-    return; // nothing to do, or in the background: later, in the foreground
-  }
-  terminal.semnale.continuat = 0;
-  terminal.semnale.redimensionat = 0;
-  if (dupa_oprire) {
-    terminal.semnale.activ = 1;
-    moduri_joc();
-    culori_date_inapoi(); // given back at the stop, until set again
-  }
-  repictare(dupa_oprire);
-  if (dupa_oprire) {
-    culori_intrebare(); // given back at the stop: asked for again, as they may have changed
-  }
-  anunt_uitat();
-  linie_reafisare(ecou_fereastra);
+bool inchis(int fd) {
+  struct termios t {};
+  return tcgetattr(fd, &t) != 0 && errno == EIO;
 }
 
-/* The notice for what the connection is waited for, if it is. */
-void anunt_asteptare(int cautat, int jucator) {
-  if ((cautat & DIN_RETEA) != 0) {
-    anunt_retea(jucator);
-  } else if ((cautat & SPRE_RETEA) != 0) {
-    anunt_trimitere();
+/* Whether the terminal is still to be read: its input not ended, and room left. */
+bool tastatura_urmarita() {
+  Taste &ts = terminal.taste;
+  return !ts.incheiat && ts.sfarsit - ts.inceput + loc_citire < sizeof ts.tastat;
+}
+
+/*
+ * Reads what has been typed so far, without waiting, through the decoder
+ * into the typed bytes. With `cu_clic` (a move prompt of this keyboard's
+ * player, nothing typed), a click on a cell may enter the cell's number.
+ * False at the end of input, or when the terminal cannot be read.
+ */
+bool tastatura_preluare(bool cu_clic) {
+  Taste &ts = terminal.taste;
+  if (ts.inceput == ts.sfarsit) {
+    ts.inceput = ts.sfarsit = 0;
+  } else if (sizeof ts.tastat - ts.sfarsit < loc_citire) {
+    std::memmove(ts.tastat, ts.tastat + ts.inceput, ts.sfarsit - ts.inceput);
+    ts.sfarsit -= ts.inceput;
+    ts.inceput = 0;
+  }
+  cu_clic = cu_clic && ts.inceput == ts.sfarsit;
+  char citit[sizeof ts.tastat];
+  const std::size_t loc = sizeof ts.tastat - ts.sfarsit;
+  // Each byte read may come out with the bytes held back before it.
+  const ssize_t n =
+      read(terminal_citire(), citit, loc > DECODARE_OCTETI_MAX ? loc - DECODARE_OCTETI_MAX : 0);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+    ts.sfarsit += decodare_eliberare(ts.tastat + ts.sfarsit);
+    ts.incheiat = true;
+    ts.eroare = n < 0 || inchis(terminal_citire());
+    return false;
+  }
+  if (n < 0) {
+    return true; // nothing yet
+  }
+  if (!moduri_pastrate()) {
+    // Not the terminal: no reports come, the bytes are taken as they are.
+    std::memcpy(ts.tastat + ts.sfarsit, citit, static_cast<std::size_t>(n));
+    ts.sfarsit += static_cast<std::size_t>(n);
+    return true;
+  }
+  culori_termen(ceas_ms());
+  for (ssize_t i = 0; i < n; i++) {
+    Raport c{};
+    bool gata = false;
+    const std::size_t tastate =
+        decodare_octet(static_cast<unsigned char>(citit[i]), ts.tastat + ts.sfarsit, c, gata);
+    ts.sfarsit += tastate;
+    if (tastate > 0) {
+      ts.casuta_asteptata = 0; // typed after a click: the click is given up
+    }
+    if (gata && c.culoare) {
+      culori_raspuns(raport_culoare());
+    } else if (gata) {
+      clic_primit(c, cu_clic);
+    }
+  }
+  return true;
+}
+
+/* Nothing followed what is held back: an ESC or ESC [ is typed after all, a report begun dropped.
+ */
+void tastatura_eliberare() {
+  Taste &ts = terminal.taste;
+  if (ts.inceput == ts.sfarsit) {
+    ts.inceput = ts.sfarsit = 0;
+  }
+  if (sizeof ts.tastat - ts.sfarsit >= DECODARE_TINUT_MAX) {
+    ts.sfarsit += decodare_eliberare(ts.tastat + ts.sfarsit);
   }
 }
+
+bool tastatura_are() {
+  Taste &ts = terminal.taste;
+  return ts.inceput < ts.sfarsit;
+}
+
+unsigned char tastatura_urmator() {
+  Taste &ts = terminal.taste;
+  return static_cast<unsigned char>(ts.tastat[ts.inceput++]);
+}
+
+// ---- The wait ------------------------------------------------------------------
 
 /*
  * What the wait watches: the terminal first, when keys are waited for or
@@ -117,41 +179,158 @@ long long termen_tura(long long pana_la, bool &la_termen) {
   return la_termen ? termen : ramas;
 }
 
+// ---- The reader the game reads through ------------------------------------------
+
+/*
+ * The input has ended: when it could not be read, that is said once (the
+ * game then ends as at the end of input).
+ */
+bool intrare_incheiata() {
+  if (terminal.taste.eroare && !terminal.intrare.eroare_spusa) {
+    terminal.intrare.eroare_spusa = true;
+    mesaj(_("xsio: intrarea nu poate fi citita"));
+  }
+  return false;
+}
+
+/* Waits for more typed bytes, which the loop reads; false at the end. */
+bool citire_bruta() {
+  for (;;) {
+    if (!tastatura_urmarita()) {
+      return tastatura_are() || intrare_incheiata();
+    }
+    const bool tinut = decodare_inceputa();
+    const Tura t = bucla(TASTE, tinut ? ceas_ms() + timp_raport_ms : -1);
+    if (t == FARA_RETEA || primire_epuizata()) {
+      return false; // the other side is gone: no key is waited for any more
+    }
+    if (t == TERMEN && tinut) {
+      tastatura_eliberare();
+    }
+    if (tastatura_are()) {
+      return true;
+    }
+    if (!tastatura_urmarita()) {
+      return intrare_incheiata();
+    }
+  }
+}
+
+/*
+ * Reads what comes next: when standard input is the terminal, a line
+ * edited whole; else the bytes as they come. False at the end of input.
+ */
+bool umplere() {
+  Intrare &in = terminal.intrare;
+  if (!moduri_pastrate()) {
+    if (!tastatura_are() && !citire_bruta()) {
+      return false;
+    }
+    in.rest = in.rest_sfarsit = in.bucata;
+    while (tastatura_are() && in.rest_sfarsit < in.bucata + sizeof in.bucata) {
+      *in.rest_sfarsit++ = static_cast<char>(tastatura_urmator());
+    }
+    return true;
+  }
+  linie_noua(taste_editare_gasite());
+  for (;;) {
+    while (tastatura_are()) {
+      const StareLinie t = linie_octet(tastatura_urmator(), ecou_fereastra);
+      if (t == LINIE_FARA_INTRARE) {
+        return false;
+      }
+      if (t == LINIE_GATA) {
+        in.rest = const_cast<char *>(linie_text());
+        in.rest_sfarsit = in.rest + linie_lungime();
+        return true;
+      }
+    }
+    if (!citire_bruta()) {
+      linie_parasita();
+      return false;
+    }
+  }
+}
+
+/*
+ * The game's input stream reads through here. What is read is given one
+ * entry at a time, with the blank after it, and a stop that came while the
+ * game was busy is taken before each: a Ctrl-Z is not held up by a long
+ * run of entries typed ahead.
+ */
+struct Cititor : std::streambuf {
+  int_type underflow() override {
+    if (gptr() < egptr()) {
+      return traits_type::to_int_type(*gptr());
+    }
+    preluare_semnale();
+    if (terminal.intrare.rest == terminal.intrare.rest_sfarsit && !umplere()) {
+      return traits_type::eof();
+    }
+    char *p = terminal.intrare.rest;
+    while (p < terminal.intrare.rest_sfarsit && !alb(*p)) {
+      p++;
+    }
+    if (p < terminal.intrare.rest_sfarsit) {
+      p++;
+    }
+    setg(terminal.intrare.rest, terminal.intrare.rest, p);
+    terminal.intrare.rest = p;
+    return traits_type::to_int_type(*gptr());
+  }
+};
+
 } // namespace
 
 /*
  * The loop. While it waits for anything but keys, what is typed is taken
  * in, kept for the prompts to come, and the clicks made meanwhile are
- * dropped: they were made at no move of this keyboard's player.
+ * dropped: they were made at no move of this keyboard's player. Waiting
+ * for room at the terminal, it only waits: nothing is read, painted or
+ * taken from the connection before what is pending is written.
  */
 Tura bucla(int cautat, long long pana_la, int jucator) {
+  const bool scriere = cautat == LOC_DE_SCRIS;
   const bool taste = (cautat & TASTE) != 0;
   const bool retea = (cautat & (DIN_RETEA | SPRE_RETEA)) != 0;
   const sigset_t in_asteptare = masca_asteptare();
   for (;;) {
-    semnale_preluate();
-    anunt_asteptare(cautat, jucator);
-    if (taste) {
-      tastatura_intrebare_lat();
-    }
-    if (!(taste || retea ? golire_pentru_citire() : golire()) && !taste) {
-      return FARA_IESIRE; // a key is still read, unseen
-    }
-    if (terminal.semnale.oprire != 0) {
-      continue; // a stop came while the output was written: taken before any wait
-    }
     struct pollfd p[1 + URMARITE_MAX]{};
     bool citire_taste = false;
-    const nfds_t n = urmarite(cautat, p, citire_taste);
-    if (retea && !retea_urmarita()) {
-      return VENIT; // ended, or full: the reader takes what there is
+    nfds_t n = 0;
+    if (scriere) {
+      p[n++] = {terminal.fd.scriere >= 0 ? terminal.fd.scriere : STDOUT_FILENO, POLLOUT, 0};
+    } else {
+      semnale_preluate();
+      anunt_asteptare(cautat, jucator);
+      if (taste) {
+        intrebare_lat();
+      }
+      if (taste || retea) {
+        culori_de_citire();
+      }
+      if (!golire() && !taste) {
+        return FARA_IESIRE; // a key is still read, unseen
+      }
+      if (terminal.semnale.oprire != 0) {
+        continue; // a stop came while the output was written: taken before any wait
+      }
+      n = urmarite(cautat, p, citire_taste);
+      if (retea && !retea_urmarita()) {
+        return VENIT; // ended, or full: the reader takes what there is
+      }
     }
     bool la_termen = false;
-    const long long ramas = termen_tura(pana_la, la_termen);
+    const long long ramas = scriere ? -1 : termen_tura(pana_la, la_termen);
     struct timespec ts {
       static_cast<time_t>(ramas / 1000), static_cast<long>(ramas % 1000) * 1000000
     };
     const int gata = ppoll(n > 0 ? p : nullptr, n, ramas >= 0 ? &ts : nullptr, &in_asteptare);
+    if (scriere) {
+      // Room, a signal (whose flag the writer looks at), or a terminal gone,
+      // which the write that follows tells.
+      return gata < 0 && errno != EINTR ? FARA_IESIRE : VENIT;
+    }
     if (gata < 0) {
       if (errno == EINTR) {
         continue; // a signal: its flag is taken at the top of the turn
@@ -184,15 +363,8 @@ Tura bucla(int cautat, long long pana_la, int jucator) {
   }
 }
 
-void preluare_semnale() {
-  if (!semnale_prinse()) {
-    return; // no terminal of the game's: a stop is the system's, nothing to repaint
-  }
-  sigset_t in_asteptare;
-  if (sigpending(&in_asteptare) == 0 &&
-      (sigismember(&in_asteptare, SIGTSTP) == 1 || sigismember(&in_asteptare, SIGCONT) == 1)) {
-    bucla(DOAR_TIMP, ceas_ms());
-  } else {
-    semnale_preluate();
-  }
+/* Made in the terminal's own storage and never destroyed, like the output's filter. */
+std::streambuf *cititor() {
+  static_assert(sizeof(Cititor) <= sizeof terminal.intrare.cititor, "room for the reader");
+  return new (terminal.intrare.cititor) Cititor;
 }

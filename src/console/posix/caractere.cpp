@@ -4,14 +4,13 @@
 // ^X, bytes that form no UTF-8 character as ?, and a UTF-8 character as
 // itself, in as many cells as the C library says; one that takes no cell
 // of its own shows as ?.
-#include "caractere.h"
-#include "terminal.h"
-
 #include <cstring>
 #include <cwchar>
 
 #include <langinfo.h>
 #include <locale.h>
+
+#include "terminal.h"
 
 namespace {
 
@@ -46,6 +45,35 @@ long octet_caracter(unsigned char b) {
   const wint_t w = btowc(b);
   uselocale(inainte);
   return w == WEOF ? -1 : static_cast<long>(w);
+}
+
+/*
+ * How the character at p (len bytes, code point cod) shows: its bytes go
+ * to out (at most 4), and the cells it takes are returned.
+ */
+int forma_aratata(const char *p, std::size_t len, long cod, char *out, std::size_t &n) {
+  if (cod == '\t') {
+    out[0] = ' ';
+    n = 1;
+    return 1;
+  }
+  if (cod >= 0 && (cod < 0x20 || cod == 0x7f)) {
+    out[0] = '^';
+    out[1] = static_cast<char>(cod ^ 0x40);
+    n = 2;
+    return 2;
+  }
+  const int w = cod < 0 ? -1 : latime(cod);
+  if (w <= 0) {
+    // A byte of no character, a character that takes no cell of its own
+    // or steers the text around it, one not printable: one ? each.
+    out[0] = '?';
+    n = 1;
+    return 1;
+  }
+  std::memcpy(out, p, len);
+  n = len;
+  return w;
 }
 
 } // namespace
@@ -108,35 +136,6 @@ std::size_t caracter(const unsigned char *p, std::size_t n, long &cod) {
   }
   cod = c;
   return len;
-}
-
-/*
- * How the character at p (len bytes, code point cod) shows: its bytes go
- * to out (at most 4), and the cells it takes are returned.
- */
-int forma_aratata(const char *p, std::size_t len, long cod, char *out, std::size_t &n) {
-  if (cod == '\t') {
-    out[0] = ' ';
-    n = 1;
-    return 1;
-  }
-  if (cod >= 0 && (cod < 0x20 || cod == 0x7f)) {
-    out[0] = '^';
-    out[1] = static_cast<char>(cod ^ 0x40);
-    n = 2;
-    return 2;
-  }
-  const int w = cod < 0 ? -1 : latime(cod);
-  if (w <= 0) {
-    // A byte of no character, a character that takes no cell of its own
-    // or steers the text around it, one not printable: one ? each.
-    out[0] = '?';
-    n = 1;
-    return 1;
-  }
-  std::memcpy(out, p, len);
-  n = len;
-  return w;
 }
 
 /*

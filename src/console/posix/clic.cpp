@@ -1,243 +1,72 @@
-// Click reports taken out of what the terminal sends: a report is
-// recognised byte by byte, however the reads cut it, and never reaches the
-// line as text; every other byte passes as typed.
-#include "clic.h"
-
-#include <cstring>
-
+// Clicks on the board's cells. A left press on a cell, at a move prompt
+// of this keyboard's player with nothing typed, asks the terminal where
+// its cursor is, since other programs may write to it too: when it says
+// the cursor is where the console followed it to, the board is where the
+// game drew it, and the cell's number and Enter go among the typed bytes,
+// as if typed. A second press close by, soon after, is the same gesture.
+#include "../../retea/ceas.h"
 #include "../../tabla/tabla.h"
 #include "terminal.h"
 
 namespace {
 
-/*
- * Whether byte b, after the text held so far, may still begin one of the
- * answers asked for: "4;7;", "11;", "12;" or "10;" and a colour.
- */
-bool inceput_de_culoare(unsigned char b) {
-  Decodor &d = terminal.decodor;
-  static const char inceputuri[][5] = {"4;7;", "11;", "12;", "10;"};
-  for (const char *i : inceputuri) {
-    const std::size_t n = std::strlen(i);
-    if (d.culoare_n >= n ? std::strncmp(d.culoare, i, n) == 0
-                         : std::strncmp(d.culoare, i, d.culoare_n) == 0 && b == i[d.culoare_n]) {
-      return true;
-    }
-  }
-  return false;
+/* Whether press c on a cell goes with the one before, as one gesture; it is kept as the last. */
+bool dublu(const Raport &c) {
+  Taste &ts = terminal.taste;
+  const Apasare a{c, ceas_ms()};
+  const bool da = clic_dublu(ts.ultima_apasare, a);
+  ts.ultima_apasare = a;
+  return da;
 }
 
 /*
- * A byte of an answer about a colour: its text, up to BEL or ESC \\. A
- * byte no such answer holds (a control character typed) drops the answer
- * begun, and is typed.
+ * A left press on cell k: the terminal is asked where its cursor is, and
+ * the cell waits for the answer.
  */
-std::size_t in_culoare(unsigned char b, char *out, Clic &c, bool &gata) {
-  Decodor &d = terminal.decodor;
-  if (d.decodare == CULOARE_ESC || b == 0x07) {
-    d.decodare = NIMIC;
-    if ((b == '\\' || b == 0x07) && !d.stricat) {
-      d.culoare[d.culoare_n] = '\0';
-      c = Clic{0, 0, 0, false, false, true};
-      gata = true;
-      return 0;
-    }
-    return b == '\\' || b == 0x07 ? 0 : clic_octet(b, out, c, gata);
-  }
-  if (b == 0x1b) {
-    d.decodare = CULOARE_ESC;
-    return 0;
-  }
-  if (!inceput_de_culoare(b)) {
-    // Not an answer the terminal was asked for: typed text after all,
-    // what was held back included.
-    d.decodare = NIMIC;
-    out[0] = '\x1b';
-    out[1] = ']';
-    for (std::size_t i = 0; i < d.culoare_n; i++) {
-      out[2 + i] = d.culoare[i];
-    }
-    return 2 + d.culoare_n + clic_octet(b, out + 2 + d.culoare_n, c, gata);
-  }
-  if (b < 0x20 || b == 0x7f) {
-    d.decodare = NIMIC;
-    return clic_octet(b, out, c, gata);
-  }
-  if (d.culoare_n < CLIC_CULOARE_MAX) {
-    d.culoare[d.culoare_n++] = static_cast<char>(b);
-  } else {
-    d.stricat = true;
-  }
-  return 0;
-}
-
-void inceput_raport() {
-  Decodor &d = terminal.decodor;
-  d.decodare = RAPORT;
-  d.numere[0] = d.numere[1] = d.numere[2] = 0;
-  d.numar = 0;
-  d.cifre = 0;
-  d.stricat = false;
+void clic_pe_casuta(int k) {
+  Taste &ts = terminal.taste;
+  ts.lat_intrebat = false; // one question at a time: the click's
+  cerere_pozitie();
+  ts.casuta_asteptata = k;
+  cursor_ecran(ts.rand_intrebat, ts.coloana_intrebata);
+  ts.scrise_intrebat = cursor_scrise();
 }
 
 /*
- * A report's byte. A report ends, as every control sequence does, at its
- * first byte from '@' to '~'; until then digits and ';' make its three
- * numbers, and any other byte from blank to '?' spoils it. False for a
- * byte no control sequence holds: the report is dropped, the byte typed.
+ * The terminal says where its cursor is. Where it was followed to, the
+ * board is where the game drew it, and the cell waiting plays, if nothing
+ * was typed meanwhile. Elsewhere, something else wrote to the terminal:
+ * the click plays nothing, and the cursor is followed from what the
+ * terminal said, if the game wrote nothing since it asked (else the next
+ * click asks again).
  */
-bool in_raport(unsigned char b, Clic &c, bool &gata) {
-  Decodor &d = terminal.decodor;
-  if (b >= '0' && b <= '9') {
-    d.numere[d.numar] =
-        d.numere[d.numar] >= CLIC_MAX / 10 ? CLIC_MAX : d.numere[d.numar] * 10 + (b - '0');
-    d.cifre++;
-  } else if (b == ';' && d.numar < 2 && d.cifre > 0) {
-    d.numar++;
-    d.cifre = 0;
-  } else if (b >= 0x20 && b <= 0x3f) {
-    d.stricat = true;
-  } else if (b >= 0x40 && b <= 0x7e) {
-    if (!d.stricat && d.numar == 2 && d.cifre > 0 && (b == 'M' || b == 'm')) {
-      c = Clic{d.numere[0], d.numere[1], d.numere[2], b == 'M', false, false};
-      gata = true;
+void pozitie(const Raport &p, bool cu_clic) {
+  Taste &ts = terminal.taste;
+  if (ts.lat_intrebat) {
+    ts.lat_intrebat = false;
+    if (cursor_scrise() == ts.scrise_lat) {
+      cursor_lat(p.rand - 1, p.coloana - 1);
     }
-    d.decodare = NIMIC;
-  } else {
-    return false;
+    return;
   }
-  return true;
-}
-
-/*
- * A byte of the cursor's place: digits, one ';' between its two numbers,
- * and R at the end. Any other byte, or a number too long, shows the
- * sequence was something else: what was held back is typed, with this
- * byte after it.
- */
-std::size_t in_pozitie(unsigned char b, char *out, Clic &c, bool &gata) {
-  Decodor &d = terminal.decodor;
-  if (b >= '0' && b <= '9' && static_cast<std::size_t>(d.cifre) < CLIC_CIFRE_POZITIE) {
-    d.numere[d.numar] = d.numere[d.numar] * 10 + (b - '0');
-    d.cifre++;
-    d.tinut[d.tinute++] = static_cast<char>(b);
-    return 0;
+  const int k = ts.casuta_asteptata;
+  ts.casuta_asteptata = 0;
+  if (k == 0) {
+    return; // not asked for, or the click given up
   }
-  if (b == ';' && d.numar == 0 && d.cifre > 0) {
-    d.numar = 1;
-    d.cifre = 0;
-    d.tinut[d.tinute++] = static_cast<char>(b);
-    return 0;
+  if (p.rand - 1 == ts.rand_intrebat && p.coloana - 1 == ts.coloana_intrebata) {
+    if (cu_clic && ts.inceput == ts.sfarsit) {
+      ts.tastat[ts.sfarsit++] = static_cast<char>('0' + k);
+      ts.tastat[ts.sfarsit++] = '\n';
+    }
+  } else if (cursor_scrise() == ts.scrise_intrebat) {
+    cursor_reluat(p.rand - 1, p.coloana - 1);
   }
-  d.decodare = NIMIC;
-  if (b == 'R' && d.numar == 1 && d.cifre > 0) {
-    c = Clic{0, d.numere[1], d.numere[0], false, true, false};
-    gata = true;
-    return 0;
-  }
-  for (std::size_t i = 0; i < d.tinute; i++) {
-    out[i] = d.tinut[i];
-  }
-  if (b == 0x1b) {
-    return d.tinute + clic_octet(b, out + d.tinute, c, gata);
-  }
-  out[d.tinute] = static_cast<char>(b);
-  return d.tinute + 1;
 }
 
 } // namespace
 
-std::size_t clic_octet(unsigned char b, char *out, Clic &c, bool &gata) {
-  Decodor &d = terminal.decodor;
-  gata = false;
-  switch (d.decodare) {
-  case NIMIC:
-    if (b == 0x1b) {
-      d.decodare = ESC;
-      return 0;
-    }
-    out[0] = static_cast<char>(b);
-    return 1;
-  case ESC:
-    if (b == '[') {
-      d.decodare = PARANTEZA;
-      return 0;
-    }
-    if (b == ']' && d.culori_asteptate) {
-      d.decodare = CULOARE;
-      d.culoare_n = 0;
-      d.stricat = false;
-      return 0;
-    }
-    d.decodare = NIMIC;
-    out[0] = '\x1b';
-    return 1 + clic_octet(b, out + 1, c, gata);
-  case PARANTEZA:
-    if (b == '<') {
-      inceput_raport();
-      return 0;
-    }
-    if (b >= '0' && b <= '9') {
-      inceput_raport();
-      d.decodare = POZITIE;
-      d.tinut[0] = '\x1b';
-      d.tinut[1] = '[';
-      d.tinute = 2;
-      return in_pozitie(b, out, c, gata);
-    }
-    d.decodare = NIMIC;
-    out[0] = '\x1b';
-    out[1] = '[';
-    return 2 + clic_octet(b, out + 2, c, gata);
-  case RAPORT:
-    if (in_raport(b, c, gata)) {
-      return 0;
-    }
-    d.decodare = NIMIC; // not a report after all: dropped, and this byte is typed
-    return clic_octet(b, out, c, gata);
-  case POZITIE:
-    return in_pozitie(b, out, c, gata);
-  case CULOARE:
-  case CULOARE_ESC:
-    return in_culoare(b, out, c, gata);
-  }
-  return 0;
-}
-
-void clic_culori_asteptate(bool da) {
-  Decodor &d = terminal.decodor;
-  d.culori_asteptate = da;
-}
-
-const char *clic_culoare() {
-  Decodor &d = terminal.decodor;
-  return d.culoare;
-}
-
-bool clic_inceput() {
-  Decodor &d = terminal.decodor;
-  return d.decodare != NIMIC;
-}
-
-std::size_t clic_eliberare(char *out) {
-  Decodor &d = terminal.decodor;
-  std::size_t n = 0;
-  if (d.decodare == ESC || d.decodare == PARANTEZA) {
-    out[n++] = '\x1b';
-  }
-  if (d.decodare == PARANTEZA) {
-    out[n++] = '[';
-  }
-  if (d.decodare == POZITIE) {
-    for (; n < d.tinute; n++) {
-      out[n] = d.tinut[n];
-    }
-  }
-  d.decodare = NIMIC;
-  return n;
-}
-
-bool clic_stanga(const Clic &c) {
+bool clic_stanga(const Raport &c) {
   return !c.pozitie && c.apasat && c.buton == 0;
 }
 
@@ -245,7 +74,7 @@ bool clic_stanga(const Clic &c) {
  * A left press on the board: the rows and columns of the board's cells,
  * the bars between them left out, counted from the board's first line.
  */
-int clic_casuta(const Clic &c, int sus) {
+int clic_casuta(const Raport &c, int sus) {
   if (!clic_stanga(c)) {
     return 0;
   }
@@ -263,4 +92,33 @@ bool clic_dublu(const Apasare &inainte, const Apasare &acum) {
   const int dr = acum.c.rand - inainte.c.rand;
   return inainte.ms >= 0 && acum.ms - inainte.ms < CLIC_DUBLU_MS && dc >= -1 && dc <= 1 &&
          dr >= -1 && dr <= 1;
+}
+
+void clic_primit(const Raport &c, bool cu_clic) {
+  if (c.pozitie) {
+    pozitie(c, cu_clic);
+    return;
+  }
+  Taste &ts = terminal.taste;
+  int sus = 0;
+  const int k = cu_clic && ts.inceput == ts.sfarsit && tabla_rand(sus) ? clic_casuta(c, sus) : 0;
+  if (k > 0 && !dublu(c)) {
+    clic_pe_casuta(k);
+  }
+}
+
+/*
+ * A wide character was just carried whole onto the next row, where some
+ * terminals keep it on its own row instead: the terminal is asked where
+ * its cursor is, unless a click waits for its own answer.
+ */
+void intrebare_lat() {
+  Taste &ts = terminal.taste;
+  if (!terminal.cursor.lat_de_intrebat || ts.lat_intrebat || ts.casuta_asteptata != 0) {
+    return;
+  }
+  terminal.cursor.lat_de_intrebat = false;
+  cerere_pozitie();
+  ts.lat_intrebat = true;
+  ts.scrise_lat = cursor_scrise();
 }

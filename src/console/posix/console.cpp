@@ -3,11 +3,13 @@
 // screen in its window colours, and the terminal is given back at every
 // end, signals and stops included. When standard output is not a terminal,
 // or a terminal that understands no escape sequences, only the plain texts
-// are written.
+// are written. Nothing runs before main: the terminal is set up at the
+// console's first call.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <type_traits>
 
 #include <unistd.h>
 
@@ -15,34 +17,65 @@
 #include "../../retea/ceas.h"
 #include "../../retea/retea.h"
 #include "../console.h"
-#include "anunt.h"
-#include "bucla.h"
-#include "caractere.h"
-#include "culori.h"
-#include "descriptor.h"
-#include "fundal.h"
-#include "iesire.h"
-#include "intrare.h"
-#include "mesaj.h"
-#include "moduri.h"
-#include "semnale.h"
+#include "../linie_distanta.h"
+#include "../mesaj_repetat.h"
 #include "terminal.h"
-#include "terminfo.h"
+
+// No constructor to run: the terminal is zeros before any code runs, and
+// the handle the game names is its address, fixed before main without
+// code.
+static_assert(std::is_trivially_default_constructible<Terminal>::value,
+              "the terminal is made of zeros, with no code");
+Terminal terminal;
+ManerConsola color = &terminal;
 
 namespace {
 
 /*
- * Before main: the terminal conventions are read from the environment.
- * TERM unset, empty or "dumb" names a terminal that shows escape sequences
- * as text; NO_COLOR set and not empty asks for no colours; the terminal's
- * description tells whether it erases in the current colours. On a terminal
- * the game's streams go through the console's own filters; otherwise
- * standard output gets a plain buffer of its own, so text leaves only when
- * input is needed or the program ends. The handle is non-null only on a
- * terminal. A standard descriptor the program was started without is
- * held first, so nothing the game opens takes its place.
+ * The first values: colours shown, erased in the current colours, no
+ * descriptor opened yet, no press before, a screen of 24 rows of 80
+ * columns, no colour set or kept yet.
  */
-ManerConsola deschidere_consola() {
+void terminal_pornire() {
+  terminal.culori = true;
+  terminal.bce = true;
+  terminal.fd.scriere = -1;
+  terminal.fd.citire = -2;
+  terminal.taste.ultima_apasare = Apasare{{0, 0, 0, false, false, false}, -1};
+  terminal.cursor.randuri = 24;
+  terminal.cursor.coloane = 80;
+  terminal.cursor.tabla = -1;
+  terminal.iesire.dorit = -1;
+  terminal.iesire.atribut_aratat = -1;
+  terminal.jurnal.atribut = -1;
+  terminal.culori_gasite.intrebat_la = -1;
+}
+
+/* Typed text shown in the window, and kept in its record. */
+void ecou_aratat(const char *s, std::size_t n) {
+  ecou_scris(s, n);
+}
+
+/* Plain text on standard output. */
+void scriere_simpla(const char *s, std::size_t n) {
+  std::cout.write(s, static_cast<std::streamsize>(n));
+}
+
+} // namespace
+
+/*
+ * Once: the terminal conventions are read from the environment. TERM
+ * unset, empty or "dumb" names a terminal that shows escape sequences as
+ * text; NO_COLOR set and not empty asks for no colours; the terminal's
+ * description tells whether it erases in the current colours. On a
+ * terminal the game's streams go through the console's own filters;
+ * otherwise standard output gets a plain buffer of its own, so text
+ * leaves only when input is needed or the program ends. A standard
+ * descriptor the program was started without is held first, so nothing
+ * the game opens takes its place.
+ */
+void pornire_terminal() {
+  terminal.pornit = true;
   terminal_pornire();
   standard_pastrate();
   std::ios::sync_with_stdio(false);
@@ -57,42 +90,37 @@ ManerConsola deschidere_consola() {
   } else {
     instalare_iesire_simpla();
   }
-  return terminal.secvente ? &terminal : nullptr;
 }
 
-/* Typed text shown in the window, and kept in its record. */
-void ecou_aratat(const char *s, std::size_t n) {
-  aratare(s, n);
-  ecou(s, n);
+void PORNIRE_CONSOLA() {
+  consola();
 }
 
-/* Plain text on standard output. */
-void scriere_simpla(const char *s, std::size_t n) {
-  std::cout.write(s, static_cast<std::streamsize>(n));
-}
-
-} // namespace
-
-ManerConsola color = deschidere_consola();
-
-/* ATRIBUT: the colours change just before the next text that needs them. */
-void ATRIBUT(ManerConsola h, unsigned char a) {
-  if (h != nullptr) {
+/*
+ * ATRIBUT: the colours change just before the next text that needs them.
+ * Asked for every piece of the board, it only looks whether the console
+ * writes to a terminal: the game sets no attribute before the console is
+ * set up (PORNIRE_CONSOLA comes first in every run), and none shows before
+ * the window opens.
+ */
+void ATRIBUT(ManerConsola /*h*/, unsigned char a) {
+  if (terminal.secvente) {
     atribut_dorit(a);
   }
 }
 
 /*
- * CULORI_FEREASTRA: the game moves to the alternate screen, which is
- * painted in the window colours; the terminal's own screen is left as it
- * was. Started in the background, the game first waits for fg without
- * touching the terminal; a job that nothing can bring to the front ends
- * (status 1) with one line on standard error. The terminal then stops
- * echoing and editing: the console does both for the line it reads, and
- * then asks the terminal to report clicks.
+ * CULORI_FEREASTRA: the window opens. Started in the background, the game
+ * first waits for fg without touching the terminal; a job that nothing
+ * can bring to the front ends (status 1) with one line on standard error.
+ * Then the handlers are set, the terminal stops echoing and editing (the
+ * console does both for the line it reads), the alternate screen is
+ * painted in the window colours, with clicks reported there, and the
+ * terminal is asked for its own colours. The terminal's own screen is
+ * left as it was.
  */
 void CULORI_FEREASTRA() {
-  if (!terminal.secvente) {
+  if (!consola().secvente) {
     prindere_fatale();
     return;
   }
@@ -112,7 +140,7 @@ void CULORI_FEREASTRA() {
 
 /* STERGERE: the window is blank again in its colours, the cursor home. */
 void STERGERE() {
-  if (terminal.secvente) {
+  if (consola().secvente) {
     fereastra_noua(false);
   }
 }
@@ -122,6 +150,7 @@ void STERGERE() {
  * own echo and editing: the line is read a byte at a time, nothing after it.
  */
 bool LINIE_TERMINAL(const char *intrebare, char *text, std::size_t max) {
+  consola();
   if (isatty(STDIN_FILENO) == 0 || max == 0) {
     return false;
   }
@@ -153,11 +182,11 @@ bool LINIE_TERMINAL(const char *intrebare, char *text, std::size_t max) {
  * one that came while the game was busy is taken here.
  */
 void RESTAURARE() {
-  if (terminal.secvente) {
+  if (consola().secvente) {
     golire();
     terminal.predat = true;
-    predare_terminal(mesaj_repetat); // said while the terminal still echoes nothing
-    preluare_semnale();              // a Ctrl-Z that came meanwhile still stops the program
+    predare_terminal(repetare_mesaj); // said while the terminal still echoes nothing
+    preluare_semnale();               // a Ctrl-Z that came meanwhile still stops the program
   } else {
     std::cout.flush();
   }
@@ -175,7 +204,7 @@ void SFARSIT(int status) {
  * as the terminal echoes typed text. Otherwise it is written at once.
  */
 void ARATARE_MUTARE_CALCULATOR(const char *text) {
-  if (terminal.secvente) {
+  if (consola().secvente) {
     golire_pentru_citire();
     bucla(DOAR_TIMP, ceas_ms() + PAUZA_CALCULATOR_MS);
   }
@@ -183,30 +212,37 @@ void ARATARE_MUTARE_CALCULATOR(const char *text) {
 }
 
 /*
- * ARATARE_INTRARE: each character as the line editor shows a typed one,
- * then the line end: on a terminal in the window colours, kept in its
- * record; else as plain text on standard output.
+ * ARATARE_INTRARE: a line from the other computer, in its one look, then
+ * the line end: on a terminal in the window colours, kept in its record;
+ * else as plain text on standard output.
  */
 void ARATARE_INTRARE(const char *text, std::size_t n) {
-  if (!terminal.secvente) {
-    text_sigur(text, n, scriere_simpla);
+  if (!consola().secvente) {
+    linie_distanta(text, n, scriere_simpla);
     std::cout << '\n';
     return;
   }
   anunt_sters();
-  text_sigur(text, n, ecou_aratat);
+  linie_distanta(text, n, ecou_aratat);
   ecou_aratat("\n", 1);
 }
 
-/* ARATARE_INTRARE_DIN_RAND: on a terminal, as ARATARE_INTRARE; else nothing. */
+/*
+ * ARATARE_INTRARE_DIN_RAND: on a terminal, what was typed ahead shows
+ * after its prompt as the line editor shows a typed line, then the line
+ * end; else nothing.
+ */
 void ARATARE_INTRARE_DIN_RAND(const char *text, std::size_t n) {
-  if (terminal.secvente) {
-    ARATARE_INTRARE(text, n);
+  if (consola().secvente) {
+    anunt_sters();
+    text_sigur(text, n, ecou_aratat);
+    ecou_aratat("\n", 1);
   }
 }
 
 /* INFORMARE: in the window, in its colours, kept in its record; else nothing. */
 void INFORMARE(const char *text) {
+  consola();
   if (terminal.semnale.activ != 0) {
     ecou_scris(text);
     ecou_scris("\n");
@@ -215,34 +251,38 @@ void INFORMARE(const char *text) {
 
 /* TABLA_NOUA: the board's place is kept where the window is followed. */
 void TABLA_NOUA() {
-  if (terminal.secvente) {
+  if (consola().secvente) {
     tabla_noua();
   }
 }
 
 /* CLIC_LA_MUTARE: the reader of the terminal's keys is told. */
 void CLIC_LA_MUTARE(bool cu_clic) {
-  cu_clic_la_mutare(cu_clic);
+  consola().intrare.cu_clic = cu_clic;
 }
 
 /* MESAJ: in the window while it is open, else on standard error. */
 void MESAJ(const char *text) {
+  consola();
   mesaj(text);
 }
 
 /*
- * CITITOR_TASTATURA: input is read through the console's reader, which waits on
- * the keyboard and the connection together, takes stops meanwhile, and
- * tells a read error apart from the end of input.
+ * CITITOR_TASTATURA: input is read through the console's reader, which
+ * waits on the keyboard and the connection together, takes stops
+ * meanwhile, and tells a read error apart from the end of input.
  */
 std::streambuf *CITITOR_TASTATURA(bool /*cu_retea*/) {
+  consola();
   return cititor();
 }
 
 bool ASTEPTARE_RETEA(int jucator) {
+  consola();
   return bucla(DIN_RETEA, -1, jucator) != FARA_IESIRE;
 }
 
 bool ASTEPTARE_TRIMITERE() {
+  consola();
   return bucla(SPRE_RETEA, -1) != FARA_IESIRE;
 }

@@ -1,16 +1,25 @@
-// The terminal's own colours, asked for, set for the window, and given
-// back as found.
-#include "culori.h"
-
+// The terminal's own colours: its default background, which shows where
+// no cell is (the edges of a window whose size is not a whole number of
+// cells) and, in terminals that do not erase in the current colours, in
+// every erased cell; its cursor's colour; and its default text colour,
+// which some terminals draw the cursor in. Asked for as the window opens,
+// set to the window's grey and to a cursor that shows on it (green) while
+// the window is open, and given back exactly as found. A terminal that
+// does not answer is left as it is.
+//
+// Whether the terminal erases in the colours current at that moment
+// (background-colour erase) is its description's to say, read by the
+// terminal library.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include <curses.h>
+#include <sys/stat.h>
+#include <term.h>
+#include <unistd.h>
+
 #include "../../retea/ceas.h"
-#include "clic.h"
-#include "iesire.h"
-#include "moduri.h"
-#include "semnale.h"
 #include "terminal.h"
 
 namespace {
@@ -57,15 +66,15 @@ void schimbare(int numar, const char *gasit, const char *pus, bool &gata) {
   if (gata || gasit[0] == '\0') {
     return;
   }
-  char inapoi[CLIC_CULOARE_MAX + 8];
-  char pune[CLIC_CULOARE_MAX + 8];
-  char forma[CLIC_CULOARE_MAX + 1];
+  char inapoi[RAPORT_CULOARE_MAX + 8];
+  char pune[RAPORT_CULOARE_MAX + 8];
+  char forma[RAPORT_CULOARE_MAX + 1];
   forma_diez(gasit, forma, sizeof forma);
   std::snprintf(inapoi, sizeof inapoi, "\x1b]%d;%s\x07", numar, forma);
   predare_culori(inapoi, std::strlen(inapoi));
   forma_diez(pus, forma, sizeof forma);
   std::snprintf(pune, sizeof pune, "\x1b]%d;%s\x07", numar, forma);
-  secventa_ascunsa(pune, std::strlen(pune));
+  adaugare_iesire(pune, std::strlen(pune));
   gata = true;
 }
 
@@ -106,6 +115,65 @@ bool culoare_buna(const char *t) {
   return true;
 }
 
+// The folders the terminal library looks in after $TERMINFO, ~/.terminfo
+// and $TERMINFO_DIRS.
+const char sistem[][24] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo",
+                           "/usr/lib/terminfo"};
+
+/* Whether `term` is a plain name: letters, digits, . _ + -, no path in it. */
+bool nume_simplu(const char *term) {
+  if (term == nullptr || term[0] == '\0' || term[0] == '.' || std::strlen(term) > 64) {
+    return false;
+  }
+  for (const char *p = term; *p != '\0'; p++) {
+    if (std::strchr("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._+-", *p) ==
+        nullptr) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/* Whether the folder `dosar` (n bytes) holds for `term` something that is no regular file. */
+bool altceva_in(const char *dosar, std::size_t n, const char *term) {
+  char cale[1200];
+  struct stat st {};
+  return n > 0 && n <= 1024 &&
+         std::snprintf(cale, sizeof cale, "%.*s/%c/%s", static_cast<int>(n), dosar, term[0], term) >
+             0 &&
+         stat(cale, &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool altceva_in(const char *dosar, const char *term) {
+  return dosar != nullptr && altceva_in(dosar, std::strlen(dosar), term);
+}
+
+/*
+ * Whether any folder the terminal library may look in holds, where the
+ * description of `term` would be, something that is no regular file: a
+ * pipe there would leave the library waiting, and the program with it.
+ */
+bool altceva_decat_descriere(const char *term) {
+  bool gasit = altceva_in(std::getenv("TERMINFO"), term);
+  const char *acasa = std::getenv("HOME");
+  if (acasa != nullptr && std::strlen(acasa) < 1000) {
+    char dosar[1024];
+    std::snprintf(dosar, sizeof dosar, "%s/.terminfo", acasa);
+    gasit = gasit || altceva_in(dosar, term);
+  }
+  for (const char *p = std::getenv("TERMINFO_DIRS"); !gasit && p != nullptr && *p != '\0';) {
+    const char *sfarsit = std::strchr(p, ':');
+    const std::size_t n =
+        sfarsit != nullptr ? static_cast<std::size_t>(sfarsit - p) : std::strlen(p);
+    gasit = altceva_in(p, n, term);
+    p = sfarsit != nullptr ? sfarsit + 1 : nullptr;
+  }
+  for (const char *d : sistem) {
+    gasit = gasit || altceva_in(d, term);
+  }
+  return gasit;
+}
+
 } // namespace
 
 void culori_intrebare() {
@@ -122,9 +190,9 @@ void culori_intrebare() {
   c.fond_pus = c.cursor_pus = c.text_pus = false;
   c.fond_gri = c.repictare = false;
   c.intrebat_la = ceas_ms();
-  clic_culori_asteptate(true);
+  culori_asteptate(true);
   static const char intrebari[] = "\x1b]4;7;?\x07\x1b]11;?\x07\x1b]12;?\x07\x1b]10;?\x07";
-  secventa_ascunsa(intrebari, sizeof intrebari - 1);
+  adaugare_iesire(intrebari, sizeof intrebari - 1);
 }
 
 void culori_raspuns(const char *text) {
@@ -147,10 +215,10 @@ void culori_raspuns(const char *text) {
   if (unde == nullptr || c.intrebat_la < 0 || !culoare_buna(valoare)) {
     return;
   }
-  std::snprintf(unde, CLIC_CULOARE_MAX + 1, "%s", valoare);
+  std::snprintf(unde, RAPORT_CULOARE_MAX + 1, "%s", valoare);
   if (c.gri[0] != '\0' && c.fond[0] != '\0' && c.cursor[0] != '\0' && c.text[0] != '\0') {
     c.intrebat_la = -1;
-    clic_culori_asteptate(false);
+    culori_asteptate(false);
   }
   punere();
 }
@@ -172,6 +240,23 @@ void culori_termen(long long acum) {
   CuloriTerminal &c = terminal.culori_gasite;
   if (c.intrebat_la >= 0 && acum - c.intrebat_la >= ASTEPTARE_MS) {
     c.intrebat_la = -1;
-    clic_culori_asteptate(false);
+    culori_asteptate(false);
   }
+}
+
+/*
+ * The library reads the description; it is let go at once, as nothing
+ * more of it is needed.
+ */
+bool terminfo_bce(const char *term) {
+  if (!nume_simplu(term) || altceva_decat_descriere(term)) {
+    return true;
+  }
+  int eroare = 0;
+  if (setupterm(term, STDOUT_FILENO, &eroare) != OK) {
+    return true;
+  }
+  const int bce = tigetflag("bce");
+  del_curterm(cur_term);
+  return bce != 0;
 }

@@ -10,11 +10,22 @@
 //
 // A terminal that erases in its own colours, not in the current ones (no
 // background-colour erase), gets the window's colours painted with blanks
-// instead: the whole window as it is cleared, and each row as it scrolls
-// in at the bottom.
+// instead: the whole window as it is cleared, each row as it scrolls in
+// at the bottom, and whatever is erased.
 //
 // Everything the game writes is also kept in the record of the window, so
-// the window can be painted again from it.
+// the window can be painted again from it. The bytes wait in one buffer
+// and go out when it fills or is flushed; while the terminal takes
+// nothing (nobody reads it, or its output is held), the program waits in
+// its loop, where a stop, a continue and a resize are let in; from a stop
+// until the window is painted again, what is pending is dropped: the
+// window is painted again, from its record, when the program is back in
+// front.
+//
+// Where standard output is no terminal (a pipe, a file, a terminal that
+// shows escape sequences as text), the game's output stream gets a plain
+// buffer instead, which knows nothing of colours or of the window: the
+// plain texts, written out when input is needed or the program ends.
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -23,21 +34,14 @@
 #include <unistd.h>
 
 #include "../console.h"
-#include "caractere.h"
-#include "cursor.h"
-#include "descriptor.h"
-#include "iesire.h"
-#include "jurnal.h"
-#include "sgr.h"
 #include "terminal.h"
-#include "trimitere.h"
 
 namespace {
 
 /* Bytes the terminal's cursor follows, as they are. */
 void urmarite(const char *s, std::size_t n) {
   cursor_octeti(s, n);
-  trimitere(s, n);
+  adaugare_iesire(s, n);
 }
 
 /*
@@ -64,7 +68,7 @@ void octeti(const char *s, std::size_t n) {
   for (std::size_t i = 0; i < n; i++) {
     const auto b = static_cast<unsigned char>(s[i]);
     if (cursor_defilare(b)) {
-      trimitere(s + inceput, i - inceput);
+      adaugare_iesire(s + inceput, i - inceput);
       urmarite(b == '\n' ? "\n" : "\r\n", b == '\n' ? 1 : 2);
       rand_pictat();
       inceput = b == '\n' ? i + 1 : i;
@@ -74,7 +78,7 @@ void octeti(const char *s, std::size_t n) {
     }
     cursor_octeti(s + i, 1);
   }
-  trimitere(s + inceput, n - inceput);
+  adaugare_iesire(s + inceput, n - inceput);
 }
 
 void comanda(const char *s) {
@@ -108,9 +112,8 @@ void caracter_iesire(char ch) {
     }
   } else {
     const auto b = static_cast<unsigned char>(ch);
-    const bool inceput = inceput_de_caracter(b);
     const bool alt_fond = o.dorit >= 0 && (o.dorit & 0xF0) != (FEREASTRA & 0xF0);
-    if (inceput && (alt_fond || terminal.pictura) && cursor_defilare(b)) {
+    if ((alt_fond || terminal.pictura) && cursor_defilare(b)) {
       // Text runs past the last row's end: the row it goes on scrolls in
       // here, in the window's background, not in the text's, which the
       // terminal would erase the new row in (or in its own colours).
@@ -122,7 +125,7 @@ void caracter_iesire(char ch) {
     }
   }
   if (o.plin == sizeof o.tampon) {
-    trimitere_scriere();
+    golire();
   }
   const bool defilare = terminal.pictura && ch == '\n' && cursor_defilare('\n');
   cursor_octeti(&ch, 1);
@@ -185,8 +188,8 @@ void pictare(bool ecran_nou) {
   // cursor in the last cell, scrolling nothing.
   terminal.pictura = !terminal.bce && terminal.culori && w.ws_row > 0 && w.ws_col > 0;
   if (terminal.pictura) {
-    blancuri(static_cast<long>(w.ws_row) * w.ws_col, trimitere);
-    trimitere("\x1b[H", 3);
+    blancuri(static_cast<long>(w.ws_row) * w.ws_col, adaugare_iesire);
+    adaugare_iesire("\x1b[H", 3);
   }
   cursor_nou(w.ws_row, w.ws_col);
 }
@@ -209,6 +212,78 @@ struct Filtru : std::streambuf {
   }
   int sync() override {
     return golire_pentru_citire() ? 0 : -1;
+  }
+};
+
+/* The typed line's erase: from the cursor to the screen's end. */
+void stergere_jos() {
+  stergere_la_capat(true);
+}
+
+/*
+ * The buffer is the put area itself, so a piece of text costs one copy;
+ * the bytes leave in one write when the game flushes, before it reads.
+ */
+struct Simplu : std::streambuf {
+  char tampon[8192];
+
+  Simplu() {
+    setp(tampon, tampon + sizeof tampon);
+  }
+
+  /* Output that takes nothing now (a descriptor that never blocks): the loop waits for room. */
+  bool scriere() {
+    const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
+    setp(tampon, tampon + sizeof tampon);
+    std::size_t scris = 0;
+    while (scris < n) {
+      const long k = scriere_posibila(STDOUT_FILENO, tampon + scris, n - scris);
+      if (k < 0) {
+        return false;
+      }
+      scris += static_cast<std::size_t>(k);
+      if (k == 0 && bucla(LOC_DE_SCRIS, -1) == FARA_IESIRE) {
+        break;
+      }
+    }
+    return true;
+  }
+
+  int_type overflow(int_type ch) override {
+    if (!scriere()) {
+      return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(ch);
+      pbump(1);
+    }
+    return traits_type::not_eof(ch);
+  }
+
+  std::streamsize xsputn(const char *s, std::streamsize n) override {
+    if (n <= epptr() - pptr()) { // nearly always: one copy
+      std::memcpy(pptr(), s, static_cast<std::size_t>(n));
+      pbump(static_cast<int>(n));
+      return n;
+    }
+    std::streamsize scris = 0;
+    while (scris < n) {
+      if (pptr() == epptr() && !scriere()) {
+        return scris;
+      }
+      std::streamsize bucata = epptr() - pptr();
+      if (bucata > n - scris) {
+        bucata = n - scris;
+      }
+      std::memcpy(pptr(), s + scris, static_cast<std::size_t>(bucata));
+      pbump(static_cast<int>(bucata));
+      scris += bucata;
+    }
+    return scris;
+  }
+
+  int sync() override {
+    return scriere() ? 0 : -1;
   }
 };
 
@@ -247,24 +322,59 @@ void fond_schimbat() {
   o.atribut_aratat = -1;
 }
 
-bool golire() {
-  return trimitere_scriere();
+/*
+ * What the terminal takes now. A failed write drops what is pending, and
+ * all that follows; so does a stop, until the window is painted again.
+ */
+bool scriere_acum() {
+  IesireTerminal &o = terminal.iesire;
+  while (!o.esuat && iesire_de_scris() && o.scris < o.plin) {
+    const long k = scriere_posibila(terminal_scriere(), o.tampon + o.scris, o.plin - o.scris);
+    if (k == 0) {
+      return false; // the terminal takes nothing now
+    }
+    if (k < 0) {
+      o.esuat = true;
+    } else {
+      o.scris += static_cast<std::size_t>(k);
+    }
+  }
+  o.plin = o.scris = 0;
+  return true;
 }
 
-bool golire_pentru_citire() {
+bool iesire_esuata() {
+  return terminal.iesire.esuat;
+}
+
+bool golire() {
+  while (!scriere_acum()) {
+    if (bucla(LOC_DE_SCRIS, -1) == FARA_IESIRE) {
+      terminal.iesire.plin = terminal.iesire.scris = 0;
+      break;
+    }
+  }
+  return !terminal.iesire.esuat;
+}
+
+void culori_de_citire() {
   IesireTerminal &o = terminal.iesire;
   if (o.atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
   }
-  return trimitere_scriere();
+}
+
+bool golire_pentru_citire() {
+  culori_de_citire();
+  return golire();
 }
 
 /* The text is already as it shows: control characters made harmless. */
-void ecou(const char *s, std::size_t n) {
+void doar_pastrare(const char *s, std::size_t n) {
   jurnal_pastrare(FEREASTRA, s, n);
 }
 
-void aratare(const char *s, std::size_t n) {
+void doar_aratare(const char *s, std::size_t n) {
   IesireTerminal &o = terminal.iesire;
   if (o.atribut_aratat != FEREASTRA) {
     schimbare(FEREASTRA);
@@ -272,15 +382,38 @@ void aratare(const char *s, std::size_t n) {
   octeti(s, n);
 }
 
-void secventa_ascunsa(const char *s, std::size_t n) {
-  trimitere(s, n);
-}
-
 void cerere_pozitie() {
   comanda("\x1b[6n");
 }
 
-const Afisaj ecou_fereastra = {aratare, ecou, cursor_loc};
+/*
+ * Paint or erase: where the terminal erases in the window's colours, its
+ * own erase; else blanks to the row's end (or the screen's: the last one
+ * leaves the cursor in the last cell, scrolling nothing), and the cursor
+ * back where it was.
+ */
+void stergere_la_capat(bool ecran) {
+  if (!terminal.pictura) {
+    doar_aratare(ecran ? "\x1b[J" : "\x1b[K", 3);
+    return;
+  }
+  Loc acum{};
+  int rand_ecran = 0;
+  int coloane = 0;
+  cursor_loc(acum, rand_ecran, coloane);
+  const int sub = ecran ? terminal.cursor.randuri - 1 - rand_ecran : 0;
+  const int coloana = acum.margine ? coloane - 1 : acum.coloana;
+  blancuri(static_cast<long>(sub + 1) * coloane - coloana, doar_aratare);
+  char buf[32];
+  std::size_t k = 0;
+  k += sub > 0 ? miscare(buf + k, sub, 'A') : 0;
+  buf[k++] = '\r';
+  k += coloana > 0 ? miscare(buf + k, coloana, 'C') : 0;
+  doar_aratare(buf, k);
+}
+
+const Afisaj ecou_fereastra = {doar_aratare, doar_pastrare, cursor_loc, stergere_jos,
+                               cursor_lat_ramane};
 
 void tabla_noua() {
   const char marca = JURNAL_TABLA;
@@ -303,8 +436,98 @@ void rand_redat(const RandDeschis &r) {
   o.dorit = inainte;
 }
 
+void ecou_scris(const char *s, std::size_t n) {
+  doar_aratare(s, n);
+  doar_pastrare(s, n);
+}
+
 void ecou_scris(const char *s) {
-  const std::size_t n = std::strlen(s);
-  aratare(s, n);
-  ecou(s, n);
+  ecou_scris(s, std::strlen(s));
+}
+
+/* In the terminal's own storage and never destroyed: the stream flushes through it at the very end.
+ */
+void instalare_iesire_simpla() {
+  static_assert(sizeof(Simplu) <= sizeof terminal.iesire.simplu, "room for the buffer");
+  std::cout.rdbuf(new (terminal.iesire.simplu) Simplu);
+}
+
+// ---- Control sequences with numbers in them ----------------------------------
+
+namespace {
+
+// The console numbers colours blue 1, green 2, red 4; the terminal numbers
+// them red 1, green 2, blue 4: the outer bits change places.
+int ansi(int culoare) {
+  return ((culoare & 1) << 2) | (culoare & 2) | ((culoare & 4) >> 2);
+}
+
+} // namespace
+
+/*
+ * sgr: ESC [ fg ; bg m, with the foreground 30-37 (90-97 when intense) and
+ * the background 40-47 (100-107 when intense), or 49 for light grey when
+ * that is the default; a half that stays as it was is left out. Nothing is
+ * written when nothing changes.
+ */
+std::size_t sgr(int de_la, unsigned char a, char *out, bool gri_implicit) {
+  const bool fg_nou = de_la < 0 || (de_la & 0x0F) != (a & 0x0F);
+  const bool bg_nou = de_la < 0 || (de_la & 0xF0) != (a & 0xF0);
+  if (!fg_nou && !bg_nou) {
+    return 0;
+  }
+  std::size_t len = 0;
+  out[len++] = '\x1b';
+  out[len++] = '[';
+  if (fg_nou) {
+    len += cifre(((a & 0x08) != 0 ? 90 : 30) + ansi(a & 0x07), out + len);
+  }
+  if (fg_nou && bg_nou) {
+    out[len++] = ';';
+  }
+  if (bg_nou) {
+    len += cifre(gri_implicit && (a & 0xF0) == 0x70
+                     ? 49
+                     : ((a & 0x80) != 0 ? 100 : 40) + ansi((a >> 4) & 0x07),
+                 out + len);
+  }
+  out[len++] = 'm';
+  return len;
+}
+
+std::size_t cifre(long long n, char *out) {
+  char inversat[24];
+  std::size_t c = 0;
+  do {
+    inversat[c++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  std::size_t k = 0;
+  while (c > 0) {
+    out[k++] = inversat[--c];
+  }
+  return k;
+}
+
+std::size_t miscare(char *out, long long n, char litera) {
+  std::size_t k = 0;
+  out[k++] = '\x1b';
+  out[k++] = '[';
+  k += cifre(n, out + k);
+  out[k++] = litera;
+  return k;
+}
+
+void adaugare_iesire(const char *s, std::size_t n) {
+  IesireTerminal &o = terminal.iesire;
+  while (n > 0) {
+    if (o.plin == sizeof o.tampon) {
+      golire();
+    }
+    const std::size_t bucata = sizeof o.tampon - o.plin < n ? sizeof o.tampon - o.plin : n;
+    std::memcpy(o.tampon + o.plin, s, bucata);
+    o.plin += bucata;
+    s += bucata;
+    n -= bucata;
+  }
 }

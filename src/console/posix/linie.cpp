@@ -1,13 +1,30 @@
-// Editing the typed line: erase a character, a word or the whole line, and
-// show every character as it is shown safely (caractere.h), once all its
-// bytes are in. A character is erased as it shows.
-#include "linie.h"
-
-#include "caractere.h"
-#include "stergere.h"
+// The line the player types, edited by the console itself while the game
+// reads it: erase a character, a word or the whole line, and show every
+// character as it is shown safely (caractere.cpp), once all its bytes are
+// in. A key shows when it is taken, and a line typed ahead shows only when
+// a prompt reads it, after that prompt. The editor only edits: it is
+// handed the keys to edit with and where to show what it changes (an
+// Afisaj), and knows nothing else of the terminal. A character is erased
+// as it shows: within the cursor's row, back over its cells; else to the
+// start of the row, up, right to where the line is to end, and all after
+// it erased, never back over a row's end, where terminals differ.
 #include "terminal.h"
 
 namespace {
+
+/* Erases `celule` cells before the cursor, within its row. */
+void inapoi(const Afisaj &a, int celule) {
+  char buf[192];
+  while (celule > 0) {
+    std::size_t n = 0;
+    for (; celule > 0 && n + 3 <= sizeof buf; celule--) {
+      buf[n++] = '\b';
+      buf[n++] = ' ';
+      buf[n++] = '\b';
+    }
+    a.aratare(buf, n);
+  }
+}
 
 /* Shows (or, with `pastrat`, keeps in the record) the characters from de_la to pana_la. */
 void aratare_bucata(std::size_t de_la, std::size_t pana_la, bool pastrat) {
@@ -77,14 +94,14 @@ void inapoi_la(std::size_t pana_la) {
  */
 std::size_t inceput_ultim() {
   LinieTastata &ln = terminal.linie;
-  if ((static_cast<unsigned char>(ln.text[ln.lungime - 1]) & 0xC0) != 0x80) {
+  if (!continuare(static_cast<unsigned char>(ln.text[ln.lungime - 1]))) {
     return ln.lungime - 1;
   }
   for (std::size_t k = 2; k <= 4 && k <= ln.lungime; k++) {
     long cod = 0;
     const std::size_t i = ln.lungime - k;
     const auto *p = reinterpret_cast<const unsigned char *>(ln.text + i);
-    if ((p[0] & 0xC0) != 0x80) {
+    if (!continuare(p[0])) {
       return caracter(p, k, cod) == k ? i : ln.lungime - 1;
     }
   }
@@ -100,8 +117,7 @@ std::size_t inceput_ultim() {
 void inceput_neterminat() {
   LinieTastata &ln = terminal.linie;
   std::size_t j = ln.lungime;
-  while (j > 0 && ln.lungime - j < 3 &&
-         (static_cast<unsigned char>(ln.text[j - 1]) & 0xC0) == 0x80) {
+  while (j > 0 && ln.lungime - j < 3 && continuare(static_cast<unsigned char>(ln.text[j - 1]))) {
     j--;
   }
   long cod = 0;
@@ -220,4 +236,53 @@ void linie_reafisare(const Afisaj &a) {
     aratare_bucata(0, ln.lungime_aratata, false);
     ln.pe_ecran = ln.lungime_aratata;
   }
+}
+
+Loc loc_text(const char *text, std::size_t n, Loc inceput, int coloane, bool lat_ramane) {
+  Loc l = inceput;
+  std::size_t i = 0;
+  while (i < n) {
+    char buf[4];
+    std::size_t m = 0;
+    int w = 0;
+    i += forma_urmatoare(text + i, n - i, buf, m, w);
+    if (static_cast<unsigned char>(buf[0]) < 0x80) {
+      for (std::size_t k = 0; k < m; k++) {
+        loc_scris(l, 1, coloane, lat_ramane);
+      }
+    } else {
+      loc_scris(l, w, coloane, lat_ramane);
+    }
+  }
+  return l;
+}
+
+bool stergere_pana_la(const Afisaj &a, const char *text, std::size_t n, Loc inceput) {
+  Loc acum{};
+  int rand_ecran = 0;
+  int coloane = 0;
+  a.unde(acum, rand_ecran, coloane);
+  Loc tinta = loc_text(text, n, inceput, coloane, a.lat_ramane());
+  if (tinta.margine) {
+    // The next character goes on the next row: the cursor waits there.
+    tinta = Loc{tinta.rand + 1, 0, false};
+  }
+  if (!acum.margine && acum.rand == tinta.rand && acum.coloana >= tinta.coloana) {
+    inapoi(a, acum.coloana - tinta.coloana);
+    return true;
+  }
+  const long long sus = acum.rand - tinta.rand;
+  const bool vazut = sus <= rand_ecran;
+  char buf[64];
+  std::size_t k = 0;
+  buf[k++] = '\r';
+  if (!vazut) {
+    k += rand_ecran > 0 ? miscare(buf + k, rand_ecran, 'A') : 0;
+  } else {
+    k += sus > 0 ? miscare(buf + k, sus, 'A') : 0;
+    k += tinta.coloana > 0 ? miscare(buf + k, tinta.coloana, 'C') : 0;
+  }
+  a.aratare(buf, k);
+  a.stergere_jos();
+  return vazut;
 }

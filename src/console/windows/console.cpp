@@ -12,6 +12,7 @@
 
 #include "../../retea/retea.h"
 #include "../console.h"
+#include "../linie_distanta.h"
 #include "../mesaj_repetat.h"
 
 namespace {
@@ -160,6 +161,9 @@ ManerConsola deschidere_consola() {
 
 ManerConsola color = deschidere_consola();
 
+/* PORNIRE_CONSOLA: the console's handle and buffer are ready before main. */
+void PORNIRE_CONSOLA() {}
+
 /*
  * ATRIBUT: text written before the change reaches the console first, so
  * every piece shows in the attribute it was written in.
@@ -267,20 +271,9 @@ void ARATARE_MUTARE_CALCULATOR(const char *text) {
 
 namespace {
 
-/*
- * The bytes of a text as they may be shown in a console: control
- * characters as ^X, bytes outside ASCII as ?, so nothing from outside acts
- * on the console.
- */
-void scriere_sigura(const char *s, std::size_t n) {
-  for (std::size_t i = 0; i < n; i++) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x20 || b == 0x7f) {
-      std::cout << '^' << static_cast<char>(b ^ 0x40);
-    } else {
-      std::cout << (b >= 0x80 ? '?' : static_cast<char>(b));
-    }
-  }
+/* Text on standard output, as it is. */
+void scriere_cout(const char *s, std::size_t n) {
+  std::cout.write(s, static_cast<std::streamsize>(n));
 }
 
 } // namespace
@@ -290,7 +283,7 @@ void scriere_sigura(const char *s, std::size_t n) {
  * echoes typed text.
  */
 void ARATARE_INTRARE(const char *text, std::size_t n) {
-  scriere_sigura(text, n);
+  linie_distanta(text, n, scriere_cout);
   std::cout << '\n';
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/posix/clic.h"
+#include "console/posix/terminal.h"
 
 namespace {
 
@@ -17,22 +17,22 @@ struct Rezultat {
 // Every byte of `primit` through the decoder, then nothing more.
 Rezultat decodare(const std::string &primit) {
   Rezultat r;
-  char out[CLIC_OCTETI_MAX];
+  char out[DECODARE_OCTETI_MAX];
   for (char b : primit) {
-    Clic c{};
+    Raport c{};
     bool gata = false;
-    const std::size_t n = clic_octet(static_cast<unsigned char>(b), out, c, gata);
+    const std::size_t n = decodare_octet(static_cast<unsigned char>(b), out, c, gata);
     r.tastat.append(out, n);
     if (gata && c.pozitie) {
       r.clicuri.push_back("P," + std::to_string(c.coloana) + "," + std::to_string(c.rand));
     } else if (gata && c.culoare) {
-      r.clicuri.push_back(std::string("C,") + clic_culoare());
+      r.clicuri.push_back(std::string("C,") + raport_culoare());
     } else if (gata) {
       r.clicuri.push_back(std::to_string(c.buton) + "," + std::to_string(c.coloana) + "," +
                           std::to_string(c.rand) + (c.apasat ? ",M" : ",m"));
     }
   }
-  const std::size_t n = clic_eliberare(out);
+  const std::size_t n = decodare_eliberare(out);
   r.tastat.append(out, n);
   return r;
 }
@@ -55,7 +55,7 @@ TEST_P(Clicuri, ReportsAreTakenOutAndTheRestIsTyped) {
   const Rezultat r = decodare(k.primit);
   EXPECT_EQ(r.tastat, k.tastat);
   EXPECT_EQ(r.clicuri, k.clicuri);
-  EXPECT_FALSE(clic_inceput()) << "nothing left held back";
+  EXPECT_FALSE(decodare_inceputa()) << "nothing left held back";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,12 +117,12 @@ class Culori : public ::testing::TestWithParam<CazCuloare> {};
 
 TEST_P(Culori, AnswersAreTakenOutOnlyWhileAsked) {
   const CazCuloare &k = GetParam();
-  clic_culori_asteptate(k.intrebat);
+  culori_asteptate(k.intrebat);
   const Rezultat r = decodare(k.primit);
-  clic_culori_asteptate(false);
+  culori_asteptate(false);
   EXPECT_EQ(r.tastat, k.tastat);
   EXPECT_EQ(r.clicuri, k.culori);
-  EXPECT_FALSE(clic_inceput()) << "nothing left held back";
+  EXPECT_FALSE(decodare_inceputa()) << "nothing left held back";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,10 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CazCuloare> &i) { return std::string(i.param.nume); });
 
 TEST(ClicStanga, OnlyAPressOfTheLeftButtonAlone) {
-  EXPECT_TRUE(clic_stanga(Clic{0, 1, 1, true, false, false}));
-  EXPECT_FALSE(clic_stanga(Clic{0, 1, 1, false, false, false})) << "a release";
+  EXPECT_TRUE(clic_stanga(Raport{0, 1, 1, true, false, false}));
+  EXPECT_FALSE(clic_stanga(Raport{0, 1, 1, false, false, false})) << "a release";
   for (int buton : {1, 2, 4, 8, 16, 32, 64, 65}) {
-    EXPECT_FALSE(clic_stanga(Clic{buton, 1, 1, true, false, false})) << buton;
+    EXPECT_FALSE(clic_stanga(Raport{buton, 1, 1, true, false, false})) << buton;
   }
 }
 
@@ -184,8 +184,8 @@ TEST_P(ClicDublu, OnlyAPressSoonAndNearIsTheSameGesture) {
   EXPECT_EQ(clic_dublu(GetParam().inainte, GetParam().acum), GetParam().dublu);
 }
 
-Clic apasare(int coloana, int rand) {
-  return Clic{0, coloana, rand, true, false, false};
+Raport apasare(int coloana, int rand) {
+  return Raport{0, coloana, rand, true, false, false};
 }
 
 INSTANTIATE_TEST_SUITE_P(

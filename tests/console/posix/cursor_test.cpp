@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "console/posix/cursor.h"
-#include "console/posix/stergere.h"
 #include "console/posix/terminal.h"
 
 namespace {
@@ -168,7 +166,7 @@ TEST_P(CursorLat, TheTerminalsWordIsFollowed) {
   EXPECT_EQ(l.margine, k.margine);
   EXPECT_EQ(terminal.cursor.lat_ramane, k.invatat);
   // The line editor places the characters of a line as the follower does.
-  const Loc dupa = loc_text("aaaaaaaaa\xe4\xb8\xad", 12, Loc{0, 0, false}, 10);
+  const Loc dupa = loc_text("aaaaaaaaa\xe4\xb8\xad", 12, Loc{0, 0, false}, 10, cursor_lat_ramane());
   EXPECT_EQ(dupa.rand, k.invatat ? 0 : 1);
   EXPECT_EQ(dupa.coloana, k.invatat ? 9 : 2);
   terminal.cursor.lat_ramane = false;

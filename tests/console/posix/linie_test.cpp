@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/posix/cursor.h"
-#include "console/posix/linie.h"
+#include "console/posix/terminal.h"
 
 namespace {
 
@@ -13,18 +12,23 @@ std::string aratat;  // everything shown, in order
 std::string pastrat; // everything kept in the record
 
 // What is shown goes to the terminal: the cursor is followed through it.
-void aratare(const char *s, std::size_t n) {
+void doar_aratare(const char *s, std::size_t n) {
   aratat.append(s, n);
   cursor_octeti(s, n);
 }
 
-void ecou(const char *s, std::size_t n) {
+void doar_pastrare(const char *s, std::size_t n) {
   pastrat.append(s, n);
 }
 
 // The keys the lines are edited with, and where they show.
 TasteEditare chei = TASTE_IMPLICITE;
-const Afisaj afisaj = {aratare, ecou, cursor_loc};
+// The screen's end erased as a terminal that erases in the window's colours does.
+void stergere_jos() {
+  doar_aratare("\x1b[J", 3);
+}
+
+const Afisaj afisaj = {doar_aratare, doar_pastrare, cursor_loc, stergere_jos, cursor_lat_ramane};
 
 struct Rezultat {
   StareLinie ultima;

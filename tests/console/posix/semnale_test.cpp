@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "console/posix/semnale.h"
 #include "console/posix/terminal.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/posix/sgr.h"
+#include "console/posix/terminal.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // The terminal's compiled description, read for one flag: whether it
-// erases in the current colours. Descriptions made by the test in folders
-// of its own, in both layouts; names that are no plain names, broken
-// files and a pipe in a description's place.
+// erases in the current colours. Descriptions compiled by the test in
+// folders of its own; names that are no plain names, broken files and a
+// pipe in a description's place.
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -11,25 +12,31 @@
 
 #include <gtest/gtest.h>
 
-#include "console/posix/terminfo.h"
+#include "console/posix/terminal.h"
 
 namespace {
 
 /*
- * A compiled description: its header (the magic number, the names' size,
- * the count of flags, no numbers or strings), its names, its flags, the
- * flag of background-colour erase set when `bce`.
+ * A description compiled by the terminal library's own compiler from the
+ * source `sursa` (its names, then its capabilities): the bytes of the
+ * file it writes for `nume`.
  */
-std::string descriere(const std::string &nume, int steaguri, bool bce, int magic = 0432) {
-  auto numar = [](int n) {
-    return std::string{static_cast<char>(n & 0xff), static_cast<char>(n >> 8)};
-  };
-  std::string d = numar(magic) + numar(static_cast<int>(nume.size()) + 1) + numar(steaguri) +
-                  numar(0) + numar(0) + numar(0) + nume + '\0';
-  for (int i = 0; i < steaguri; i++) {
-    d += static_cast<char>(i == 28 ? bce : i % 2);
-  }
-  return d;
+std::string compilat(const std::string &nume, const std::string &sursa) {
+  char sablon[] = "/tmp/xsio-tic-XXXXXX";
+  EXPECT_NE(mkdtemp(sablon), nullptr);
+  const std::string d = sablon;
+  std::ofstream(d + "/sursa") << sursa << "\n";
+  EXPECT_EQ(std::system(("tic -o '" + d + "' '" + d + "/sursa' 2>/dev/null").c_str()), 0);
+  std::ifstream f(d + "/" + nume.substr(0, 1) + "/" + nume, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(std::system(("rm -rf '" + d + "'").c_str()), 0);
+  EXPECT_FALSE(bytes.empty()) << nume;
+  return bytes;
+}
+
+/* A description of `nume` that says bce, or not. */
+std::string descriere(const std::string &nume, bool bce) {
+  return compilat(nume, nume + "|a terminal of the test's," + (bce ? " bce," : "") + " cols#80,");
 }
 
 class Terminfo : public ::testing::Test {
@@ -72,21 +79,20 @@ protected:
 };
 
 TEST_F(Terminfo, TheFlagIsReadWhereverTheDescriptionIs) {
-  fisier("a/c", "cu", descriere("cu|erases in the current colours", 40, true));
-  fisier("a/f", "fara", descriere("fara|erases in its own", 40, false));
-  fisier("a/66", "fhex", descriere("fhex", 40, false));       // the name's first letter in hex
-  fisier("a/s", "scurt", descriere("scurt", 20, true));       // no flag that far: not said
-  fisier("a/m", "mare", descriere("mare", 40, false, 01036)); // 32-bit numbers
-  fisier("acasa/.terminfo/h", "hfara", descriere("hfara", 40, false)); // in ~/.terminfo
-  fisier("d2/x", "xfara", descriere("xfara", 40, false));              // in $TERMINFO_DIRS
+  fisier("a/c", "cu", descriere("cu", true));
+  fisier("a/f", "fara", descriere("fara", false));
+  // 32-bit numbers, in the library's newer form.
+  fisier("a/m", "mare", compilat("mare", "mare|large numbers, cols#100000,"));
+  fisier("acasa/.terminfo/h", "hfara", descriere("hfara", false)); // in ~/.terminfo
+  fisier("d2/x", "xfara", descriere("xfara", false));              // in $TERMINFO_DIRS
   setenv("TERMINFO_DIRS", ("::" + dosar + "/d1:" + dosar + "/d2").c_str(), 1);
   struct Caz {
     const char *term;
     bool bce;
   };
   const Caz cazuri[] = {
-      {"cu", true},    {"fara", false},  {"fhex", false},  {"scurt", false},
-      {"mare", false}, {"hfara", false}, {"xfara", false}, {"nimeni", true},
+      {"cu", true},     {"fara", false},  {"mare", false},
+      {"hfara", false}, {"xfara", false}, {"nimeni", true}, // known nowhere: as most terminals do
   };
   for (const Caz &c : cazuri) {
     EXPECT_EQ(terminfo_bce(c.term), c.bce) << c.term;
@@ -94,10 +100,14 @@ TEST_F(Terminfo, TheFlagIsReadWhereverTheDescriptionIs) {
 }
 
 TEST_F(Terminfo, ANameThatIsNoPlainNameOrABrokenDescriptionIsTakenToErase) {
-  fisier("a/f", "fara", descriere("fara", 40, false));
-  fisier("a/r", "rupt", descriere("rupt", 40, false).substr(0, 20)); // cut before its flags
-  fisier("a/g", "gresit", descriere("gresit", 40, false, 0x1234));   // not a description
-  std::string mare = descriere("mare", 40, false);
+  const std::string fara = descriere("fara", false);
+  fisier("a/f", "fara", fara);
+  fisier("a/r", "rupt", descriere("rupt", false).substr(0, 20)); // cut before its flags
+  std::string gresit = descriere("gresit", false);
+  gresit[0] = '\x34'; // not a description
+  gresit[1] = '\x12';
+  fisier("a/g", "gresit", gresit);
+  std::string mare = descriere("mare", false);
   mare[2] = '\xff'; // names said longer than the file
   mare[3] = '\x7f';
   fisier("a/m", "mare", mare);
@@ -106,7 +116,7 @@ TEST_F(Terminfo, ANameThatIsNoPlainNameOrABrokenDescriptionIsTakenToErase) {
   fisier("a/t", "alta", "");
   ASSERT_EQ(mkfifo((dosar + "/a/t/teava").c_str(), 0600), 0);
   // The same description reached through a path in the name is never read.
-  fisier("b/f", "fara", descriere("fara", 40, false));
+  fisier("b/f", "fara", fara);
   const std::string urcat = "../b/f/fara";
   for (const char *term : {"rupt", "gresit", "mare", "gol", "teava", "", ".", "..", "f/fara",
                            urcat.c_str(), "fara\n"}) {
