@@ -240,7 +240,8 @@ std::vector<std::pair<std::string, int>> asteptat() {
     }
     char buf[8];
     std::size_t m = 0;
-    const int w = forma_aratata(reinterpret_cast<const char *>(p + i), len, cod, buf, m);
+    int w = 0;
+    forma_urmatoare(reinterpret_cast<const char *>(p + i), len, buf, m, w);
     if (static_cast<unsigned char>(buf[0]) >= 0x80) {
       r.emplace_back(std::string(buf, m), w);
     } else {

@@ -61,10 +61,9 @@ void scriere_simpla(const char *s, std::size_t n) {
   std::cout.write(s, static_cast<std::streamsize>(n));
 }
 
-} // namespace
-
 /*
- * Once: the terminal conventions are read from the environment. TERM
+ * The terminal set up, once: its first values, then the conventions read
+ * from the environment. TERM
  * unset, empty or "dumb" names a terminal that shows escape sequences as
  * text; NO_COLOR set and not empty asks for no colours; the terminal's
  * description tells whether it erases in the current colours. On a
@@ -91,6 +90,16 @@ void pornire_terminal() {
     instalare_iesire_simpla();
   }
 }
+
+/* The terminal, set up at the console's first call. */
+Terminal &consola() {
+  if (__builtin_expect(!terminal.pornit, 0)) {
+    pornire_terminal();
+  }
+  return terminal;
+}
+
+} // namespace
 
 void PORNIRE_CONSOLA() {
   consola();

@@ -204,13 +204,11 @@ std::size_t decodare_octet(unsigned char b, char *out, Raport &c, bool &gata) {
 }
 
 void culori_asteptate(bool da) {
-  Decodor &d = terminal.decodor;
-  d.culori_asteptate = da;
+  terminal.decodor.culori_asteptate = da;
 }
 
 const char *raport_culoare() {
-  Decodor &d = terminal.decodor;
-  return d.culoare;
+  return terminal.decodor.culoare;
 }
 
 bool decodare_inceputa() {

@@ -196,8 +196,7 @@ bool cursor_lat_ramane() {
 }
 
 unsigned long long cursor_scrise() {
-  CursorUrmarit &k = terminal.cursor;
-  return k.scrise;
+  return terminal.cursor.scrise;
 }
 
 void cursor_ecran(int &r, int &c) {
@@ -304,13 +303,11 @@ void jurnal_nou() {
 }
 
 const char *jurnal_text() {
-  Jurnal &j = terminal.jurnal;
-  return j.text;
+  return terminal.jurnal.text;
 }
 
 std::size_t jurnal_lungime() {
-  Jurnal &j = terminal.jurnal;
-  return j.lungime;
+  return terminal.jurnal.lungime;
 }
 
 /*

@@ -300,8 +300,7 @@ void instalare_filtru() {
 }
 
 void atribut_dorit(unsigned char a) {
-  IesireTerminal &o = terminal.iesire;
-  o.dorit = a;
+  terminal.iesire.dorit = a;
 }
 
 void fereastra_noua(bool ecran_nou) {
@@ -322,8 +321,11 @@ void fond_schimbat() {
   o.atribut_aratat = -1;
 }
 
+namespace {
+
 /*
- * What the terminal takes now. A failed write drops what is pending, and
+ * What the terminal takes now, without waiting: true when none is left
+ * to write. A failed write drops what is pending, and
  * all that follows; so does a stop, until the window is painted again.
  */
 bool scriere_acum() {
@@ -343,9 +345,7 @@ bool scriere_acum() {
   return true;
 }
 
-bool iesire_esuata() {
-  return terminal.iesire.esuat;
-}
+} // namespace
 
 bool golire() {
   while (!scriere_acum()) {

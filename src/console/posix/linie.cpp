@@ -26,6 +26,42 @@ void inapoi(const Afisaj &a, int celule) {
   }
 }
 
+/*
+ * The screen, showing `text` from `inceput` and the cursor after it, is
+ * made to show only its first n bytes, the cursor after them. False when
+ * the row they end on has scrolled above the screen: the cursor is then
+ * at the top left, all after it erased.
+ */
+bool stergere_pana_la(const Afisaj &a, const char *text, std::size_t n, Loc inceput) {
+  Loc acum{};
+  int rand_ecran = 0;
+  int coloane = 0;
+  a.unde(acum, rand_ecran, coloane);
+  Loc tinta = loc_text(text, n, inceput, coloane, a.lat_ramane());
+  if (tinta.margine) {
+    // The next character goes on the next row: the cursor waits there.
+    tinta = Loc{tinta.rand + 1, 0, false};
+  }
+  if (!acum.margine && acum.rand == tinta.rand && acum.coloana >= tinta.coloana) {
+    inapoi(a, acum.coloana - tinta.coloana);
+    return true;
+  }
+  const long long sus = acum.rand - tinta.rand;
+  const bool vazut = sus <= rand_ecran;
+  char buf[64];
+  std::size_t k = 0;
+  buf[k++] = '\r';
+  if (!vazut) {
+    k += rand_ecran > 0 ? miscare(buf + k, rand_ecran, 'A') : 0;
+  } else {
+    k += sus > 0 ? miscare(buf + k, sus, 'A') : 0;
+    k += tinta.coloana > 0 ? miscare(buf + k, tinta.coloana, 'C') : 0;
+  }
+  a.aratare(buf, k);
+  a.stergere_jos();
+  return vazut;
+}
+
 /* Shows (or, with `pastrat`, keeps in the record) the characters from de_la to pana_la. */
 void aratare_bucata(std::size_t de_la, std::size_t pana_la, bool pastrat) {
   LinieTastata &ln = terminal.linie;
@@ -213,18 +249,15 @@ StareLinie linie_octet(unsigned char b, const Afisaj &a) {
 }
 
 const char *linie_text() {
-  LinieTastata &ln = terminal.linie;
-  return ln.text;
+  return terminal.linie.text;
 }
 
 std::size_t linie_lungime() {
-  LinieTastata &ln = terminal.linie;
-  return ln.lungime;
+  return terminal.linie.lungime;
 }
 
 void linie_parasita() {
-  LinieTastata &ln = terminal.linie;
-  ln.in_curs = false;
+  terminal.linie.in_curs = false;
 }
 
 void linie_reafisare(const Afisaj &a) {
@@ -255,34 +288,4 @@ Loc loc_text(const char *text, std::size_t n, Loc inceput, int coloane, bool lat
     }
   }
   return l;
-}
-
-bool stergere_pana_la(const Afisaj &a, const char *text, std::size_t n, Loc inceput) {
-  Loc acum{};
-  int rand_ecran = 0;
-  int coloane = 0;
-  a.unde(acum, rand_ecran, coloane);
-  Loc tinta = loc_text(text, n, inceput, coloane, a.lat_ramane());
-  if (tinta.margine) {
-    // The next character goes on the next row: the cursor waits there.
-    tinta = Loc{tinta.rand + 1, 0, false};
-  }
-  if (!acum.margine && acum.rand == tinta.rand && acum.coloana >= tinta.coloana) {
-    inapoi(a, acum.coloana - tinta.coloana);
-    return true;
-  }
-  const long long sus = acum.rand - tinta.rand;
-  const bool vazut = sus <= rand_ecran;
-  char buf[64];
-  std::size_t k = 0;
-  buf[k++] = '\r';
-  if (!vazut) {
-    k += rand_ecran > 0 ? miscare(buf + k, rand_ecran, 'A') : 0;
-  } else {
-    k += sus > 0 ? miscare(buf + k, sus, 'A') : 0;
-    k += tinta.coloana > 0 ? miscare(buf + k, tinta.coloana, 'C') : 0;
-  }
-  a.aratare(buf, k);
-  a.stergere_jos();
-  return vazut;
 }

@@ -31,6 +31,45 @@ const std::size_t fara_clicuri = sizeof CLICURI_OPRITE - 1; // where the shorter
 
 const int fatale[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+/* The handler f for sig, with flags, nothing else blocked while it runs. */
+void instalare(int sig, void (*f)(int), int flags) {
+  struct sigaction nou {};
+  nou.sa_handler = f;
+  sigemptyset(&nou.sa_mask);
+  nou.sa_flags = flags;
+  sigaction(sig, &nou, nullptr);
+}
+
+/* Whether sig is ignored, as the program was started. */
+bool ignorat(int sig) {
+  struct sigaction vechi {};
+  return sigaction(sig, nullptr, &vechi) == 0 && vechi.sa_handler == SIG_IGN;
+}
+
+/*
+ * Whether prindere_semnale has taken the stop, the continue and the
+ * resize: only then can one be pending for the program to take.
+ */
+bool semnale_prinse() {
+  return sigismember(&terminal.semnale.oprire_si_continuare, SIGCONT) == 1;
+}
+
+/*
+ * True when the program runs in the terminal's background (after bg). It
+ * then stops as a program does that needs the terminal, so the shell's fg
+ * continues it.
+ */
+bool in_fundal() {
+  const pid_t in_fata = tcgetpgrp(STDOUT_FILENO);
+  if (in_fata < 0 || in_fata == getpgrp()) {
+    return false;
+  }
+  if (!ignorat(SIGTTIN)) {
+    kill(0, SIGTTIN); // the job stops here, "tty input", until fg
+  }
+  return true;
+}
+
 /*
  * On a signal that ends the program: give the terminal back, then die of
  * the same signal. The handler was reset to the default on entry, so the
@@ -163,21 +202,6 @@ LocJob loc_la_terminal() {
 
 } // namespace
 
-/* The handler f for sig, with flags, nothing else blocked while it runs. */
-void instalare(int sig, void (*f)(int), int flags) {
-  struct sigaction nou {};
-  nou.sa_handler = f;
-  sigemptyset(&nou.sa_mask);
-  nou.sa_flags = flags;
-  sigaction(sig, &nou, nullptr);
-}
-
-/* Whether sig is ignored, as the program was started. */
-bool ignorat(int sig) {
-  struct sigaction vechi {};
-  return sigaction(sig, nullptr, &vechi) == 0 && vechi.sa_handler == SIG_IGN;
-}
-
 /* The current mask with the stop, the continue and the resize let in. */
 sigset_t masca_asteptare() {
   sigset_t m;
@@ -247,10 +271,6 @@ void prindere_semnale() {
   sigaddset(&terminal.semnale.oprire_si_continuare, SIGWINCH);
   instalare(SIGWINCH, la_redimensionare, 0);
   sigprocmask(SIG_BLOCK, &terminal.semnale.oprire_si_continuare, nullptr);
-}
-
-bool semnale_prinse() {
-  return sigismember(&terminal.semnale.oprire_si_continuare, SIGCONT) == 1;
 }
 
 /*
@@ -362,15 +382,4 @@ bool asteptare_prim_plan() {
   sigaction(SIGCONT, &vechi, nullptr);
   sigprocmask(SIG_SETMASK, &masca, nullptr);
   return loc == IN_FATA;
-}
-
-bool in_fundal() {
-  const pid_t in_fata = tcgetpgrp(STDOUT_FILENO);
-  if (in_fata < 0 || in_fata == getpgrp()) {
-    return false;
-  }
-  if (!ignorat(SIGTTIN)) {
-    kill(0, SIGTTIN); // the job stops here, "tty input", until fg
-  }
-  return true;
 }

@@ -384,22 +384,6 @@ struct Terminal {
 // values (console.cpp).
 extern Terminal terminal;
 
-// ---- console.cpp ------------------------------------------------------------
-
-// Sets the terminal up, once: its first values, the standard descriptors
-// held, what the environment and the terminal's description say, and the
-// game's output stream filtered.
-void pornire_terminal();
-
-// The terminal, set up at the console's first call. Asked at every one
-// (an attribute is set for every piece of the board): inline.
-inline Terminal &consola() {
-  if (__builtin_expect(!terminal.pornit, 0)) {
-    pornire_terminal();
-  }
-  return terminal;
-}
-
 // ---- moduri.cpp: the terminal's modes and descriptors -----------------------
 
 // When standard input is the terminal: keeps its modes as found and makes
@@ -449,10 +433,6 @@ void prindere_semnale();
 // left.
 void prindere_fatale();
 
-// Whether prindere_semnale has taken the stop, the continue and the
-// resize: only then can one be pending for the program to take.
-bool semnale_prinse();
-
 // The signal mask to wait with: the current one with the stop, the
 // continue and the resize let in.
 sigset_t masca_asteptare();
@@ -485,22 +465,10 @@ void predare_terminal(void (*dupa_fereastra)() = nullptr);
 // changes: written on the way out, after those given before.
 void predare_culori(const char *s, std::size_t n);
 
-// Sets the handler f for sig, with flags, nothing else blocked while it
-// runs.
-void instalare(int sig, void (*f)(int), int flags);
-
-// Whether sig is ignored (as the program was started, or since).
-bool ignorat(int sig);
-
 // Waits, stopped as a program that needs the terminal, until the program
 // is in the terminal's foreground; before the window is first opened.
 // False for a job in the background that nothing can bring to the front.
 bool asteptare_prim_plan();
-
-// True when the program runs in the terminal's background (after bg). It
-// then stops as a program does that needs the terminal, so the shell's fg
-// continues it.
-bool in_fundal();
 
 // ---- bucla.cpp: the loop, and the input it feeds ---------------------------
 
@@ -613,12 +581,6 @@ void linie_reafisare(const Afisaj &a);
 // form in ASCII is one cell a byte, each placed on its own).
 Loc loc_text(const char *text, std::size_t n, Loc inceput, int coloane, bool lat_ramane = false);
 
-// The screen, showing `text` from `inceput` and the cursor after it, is
-// made to show only its first n bytes, the cursor after them. False when
-// the row they end on has scrolled above the screen: the cursor is then
-// at the top left, all after it erased.
-bool stergere_pana_la(const Afisaj &a, const char *text, std::size_t n, Loc inceput);
-
 // ---- caractere.cpp: text and widths -----------------------------------------
 
 // The character at p, of at most n bytes: its length, with its code point
@@ -686,14 +648,6 @@ void fond_schimbat();
 
 // Puts n bytes after those pending, writing out what fills the buffer.
 void adaugare_iesire(const char *s, std::size_t n);
-
-// Writes what it can of the pending bytes now, without waiting: true
-// when none is left to write (all written, or dropped after a failure or
-// from a stop until the window is painted again).
-bool scriere_acum();
-
-// Whether the output failed: nothing more is written.
-bool iesire_esuata();
 
 // Writes out pending output, waiting in the loop while the terminal takes
 // nothing. False when the output can no longer be written.
