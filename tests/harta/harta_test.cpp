@@ -37,8 +37,7 @@ struct Drum {
 
 // The trips, as the page names them.
 const std::vector<Drum> drumuri = {
-    {"a key",
-     {{{"PLASARE"}, "decodare_octet"}, {{"PLASARE"}, "linie_octet"}}},
+    {"a key", {{{"PLASARE"}, "decodare_octet"}, {{"PLASARE"}, "linie_octet"}}},
     {"a click", {{{"PLASARE"}, "cerere_pozitie"}, {{"PLASARE"}, "clic_primit"}}},
     {"a line from the other computer",
      {{{"PLASARE", "Distanta::underflow"}, "retea_citire_de_la"},

@@ -68,8 +68,8 @@ FARA_URMA void scriere(unsigned long tinta) {
   char linie[512 * 20];
   int n = std::snprintf(linie, sizeof linie, "T %lx:", tinta);
   for (int i = 0; i < urma.adancime && n < static_cast<int>(sizeof linie) - 20; i++) {
-    n += std::snprintf(linie + n, sizeof linie - static_cast<std::size_t>(n), " %lx",
-                       urma.stiva[i]);
+    n +=
+        std::snprintf(linie + n, sizeof linie - static_cast<std::size_t>(n), " %lx", urma.stiva[i]);
   }
   linie[n++] = '\n';
   if (write(urma.fd, linie, static_cast<std::size_t>(n)) < 0) {
